@@ -1,0 +1,111 @@
+#include "common/codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace quiverly {
+namespace {
+
+// One conversion through glibc's iconv; an unconvertible character is replaced and skipped.
+std::string Convert(const char* to, const char* from, std::string_view in, std::string_view replacement,
+                    std::size_t (*skip)(std::string_view)) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  std::string out;
+  out.reserve(in.size() * 2);
+  char buffer[1024];
+  std::size_t pos = 0;
+  while (pos < in.size()) {
+    char* src = const_cast<char*>(in.data() + pos);
+    std::size_t srcLeft = in.size() - pos;
+    char* dst = buffer;
+    std::size_t dstLeft = sizeof buffer;
+    std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    pos = in.size() - srcLeft;
+    if (rc == static_cast<std::size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // EILSEQ or EINVAL: replace the offending character and go on after it.
+      out.append(replacement);
+      pos += skip(in.substr(pos));
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+std::size_t SkipCp932(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+  return (isLead && bytes.size() >= 2) ? 2 : 1;
+}
+
+std::size_t SkipUtf8(std::string_view bytes) { return Utf8CharLength(bytes); }
+
+}  // namespace
+
+std::size_t Utf8CharLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto c = static_cast<unsigned char>(text[0]);
+  std::size_t n = 1;
+  if (c >= 0xF0 && c <= 0xF4) n = 4;
+  else if (c >= 0xE0) n = 3;
+  else if (c >= 0xC2 && c < 0xE0) n = 2;
+  if (n > text.size()) return 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
+  }
+  return n;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) { ++i; continue; }
+    std::size_t n = Utf8CharLength(bytes.substr(i));
+    if (n == 1) return false;
+    // Overlong three- and four-byte forms and surrogates are not UTF-8.
+    const auto c1 = static_cast<unsigned char>(bytes[i + 1]);
+    if (c == 0xE0 && c1 < 0xA0) return false;
+    if (c == 0xED && c1 >= 0xA0) return false;
+    if (c == 0xF0 && c1 < 0x90) return false;
+    if (c == 0xF4 && c1 >= 0x90) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?", SkipUtf8); }
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+  return Convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", SkipCp932);
+}
+
+std::string DecodeFileText(std::string_view bytes, TextEncoding* detected) {
+  const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if (bom) bytes.remove_prefix(3);
+  bool ascii = true;
+  for (char ch : bytes) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  // Plain ASCII counts as CP932, so that text added later is written in the code page.
+  if ((bom || !ascii) && IsValidUtf8(bytes)) {
+    if (detected) *detected = TextEncoding::kUtf8;
+    return std::string(bytes);
+  }
+  if (detected) *detected = TextEncoding::kCp932;
+  return Cp932ToUtf8(bytes);
+}
+
+std::string EncodeFileText(std::string_view utf8, TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf8 ? std::string(utf8) : Utf8ToCp932(utf8);
+}
+
+int Cp932CharWidth(std::string_view utf8Char) {
+  const auto c = static_cast<unsigned char>(utf8Char.empty() ? 0 : utf8Char[0]);
+  if (c < 0x80) return 1;
+  return static_cast<int>(Utf8ToCp932(utf8Char.substr(0, Utf8CharLength(utf8Char))).size());
+}
+
+}  // namespace quiverly

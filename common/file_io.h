@@ -1,0 +1,26 @@
+#pragma once
+// File writes that a crash or a full disk cannot leave half done.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quiverly {
+
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file: the bytes go to a temporary file beside it, are flushed to disk, and the
+// temporary file is renamed over the old one. On any failure the old file stays as it was.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends the bytes with one write and flushes them. When the write cannot be completed the file
+// is cut back to its old length, so a record is either all there or not there at all.
+bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// Looks a file up in a folder ignoring the case of its name, for files that were named on a
+// system that does not tell case apart. Returns folder/name when nothing matches.
+std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace quiverly

@@ -1,0 +1,68 @@
+#pragma once
+// INI files with the behaviour of the Windows private-profile calls: section and key names are
+// matched without regard to case, values are trimmed and lose one pair of enclosing quotes, a
+// missing section or key is created on write, and every other line of the file is kept byte for
+// byte. Files are read as CP932 or UTF-8 and written back in the encoding they came in.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/codepage.h"
+
+namespace quiverly {
+
+class IniFile {
+ public:
+  static IniFile Parse(std::string_view bytes);
+  // A file that is missing or cannot be read gives an empty document.
+  static IniFile Load(const std::filesystem::path& path);
+
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // Writes "key=value" into the section; value is written exactly as given.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+
+  std::vector<std::string> Keys(std::string_view section) const;
+
+  std::string Serialize() const;
+  bool Save(const std::filesystem::path& path) const;
+
+ private:
+  enum class Kind { kOther, kSection, kEntry };
+  struct Line {
+    std::string raw;   // bytes as they stand in the file, line end included
+    std::string text;  // decoded, line end removed
+    Kind kind = Kind::kOther;
+    std::string name;  // section name or key, trimmed
+    std::string value; // entries: the value, trimmed
+  };
+
+  static Line Classify(std::string raw, std::string text);
+  std::optional<std::size_t> FindSection(std::string_view section) const;
+  std::size_t SectionEnd(std::size_t header) const;
+  void InsertLine(std::size_t at, std::string text);
+
+  std::vector<Line> lines_;
+  TextEncoding encoding_ = TextEncoding::kCp932;
+};
+
+// Reads a value the way the system's settings helper does: the file is a bare name in the
+// program folder (QUIVERLY.ini when empty); the value is cut to 254 bytes, loses every double
+// quote, and reads as "" when absent or when it is the text "not found".
+std::string ReadIni(std::string_view section, std::string_view key, std::string_view file = "");
+
+// Writes " " & value, so the line reads key=<blank>value. Returns false when the file could not
+// be written; the old file is then untouched.
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file = "");
+
+// The same two rules over a document already in memory.
+std::string ReadIniValue(const IniFile& ini, std::string_view section, std::string_view key);
+void WriteIniValue(IniFile& ini, std::string_view section, std::string_view key, std::string_view value);
+
+inline constexpr std::string_view kMainIniFile = "QUIVERLY.ini";
+
+std::filesystem::path IniPath(std::string_view file);
+
+}  // namespace quiverly

@@ -1,0 +1,70 @@
+#include "common/key_codes.h"
+
+#include "common/ini_file.h"
+#include "common/numbers.h"
+#include "common/segments.h"
+
+namespace quiverly {
+namespace {
+
+constexpr const char* kCommandNames[] = {"DBL", "SBL", "CHG", "CH2", "OUT", "GAM", "PLY", "RST", "STK"};
+
+std::int16_t ToKeyCode(double value) {
+  std::int64_t v = RoundHalfEven(value);
+  // Virtual-key codes are small; anything outside 16 bits cannot be a key and reads as unset.
+  return (v < -32768 || v > 32767) ? 0 : static_cast<std::int16_t>(v);
+}
+
+}  // namespace
+
+std::string KeyName(int index) {
+  if (index < 0 || index >= kKeyCodeCount) return {};
+  if (index < 60) {
+    static constexpr char kRings[] = {'T', 'D', 'S'};
+    return MakeSegment(kRings[index % 3], 20 - index / 3);
+  }
+  return kCommandNames[index - 60];
+}
+
+std::optional<std::string> SegmentCodeOfIndex(int index) {
+  if (index >= 0 && index <= kIdxSBL) return KeyName(index);
+  if (index == kIdxOUT) return std::string(kSegMiss);
+  if (index == kIdxSTK) return std::string(kSegStuck);
+  return std::nullopt;
+}
+
+int IndexOfSegment(std::string_view code) {
+  if (code == kSegInnerBull) return kIdxDBL;
+  if (code == kSegOuterBull) return kIdxSBL;
+  int n = SegmentNumber(code);
+  if (n == 0) return -1;
+  return SegmentIndex(n, code[0] == 'T' ? kRingTreble : code[0] == 'D' ? kRingDouble : kRingSingle);
+}
+
+KeyCodeMap::KeyCodeMap() {
+  iKeyCode[kIdxSTK] = kDefaultStuckKey;
+  iSegEnabled.fill(kSegmentEnabled);
+}
+
+std::optional<std::string> KeyCodeMap::SegmentForKey(int keyCode) const {
+  for (int i = 0; i <= kIdxSBL; ++i) {
+    if (iKeyCode[static_cast<std::size_t>(i)] != keyCode) continue;
+    if (iSegEnabled[static_cast<std::size_t>(i)] != kSegmentEnabled) return std::string(kSegMiss);
+    return KeyName(i);
+  }
+  if (iKeyCode[kIdxSTK] == keyCode) return std::string(kSegStuck);
+  if (iKeyCode[kIdxOUT] == keyCode) return std::string(kSegMiss);
+  return std::nullopt;
+}
+
+void LoadKeyCodesFrom(KeyCodeMap& map, const IniFile& ini) {
+  for (int i = 0; i < kKeyCodeCount; ++i) {
+    map.iKeyCode[static_cast<std::size_t>(i)] = ToKeyCode(LeadingNumber(ReadIniValue(ini, "KEYCODE", KeyName(i))));
+  }
+  if (map.iKeyCode[kIdxSTK] == 0) map.iKeyCode[kIdxSTK] = kDefaultStuckKey;
+  map.iSegEnabled.fill(kSegmentEnabled);
+}
+
+void LoadKeyCodes(KeyCodeMap& map, std::string_view file) { LoadKeyCodesFrom(map, IniFile::Load(IniPath(file))); }
+
+}  // namespace quiverly

@@ -1,0 +1,26 @@
+#pragma once
+// Text helpers of the result texts and statistics displays.
+
+#include <string>
+#include <string_view>
+
+namespace quiverly {
+
+// The text made exactly width bytes long as written in CP932: blanks appended, or cut; a cut that
+// falls inside a two-byte character drops it and puts one blank in its place.
+std::string FixWidth(std::string_view text, int width);
+
+// The longest start of the text that takes at most maxBytes bytes in CP932 (no padding).
+std::string CutToBytes(std::string_view text, std::size_t maxBytes);
+
+// Fixed-point text: the integer part right-aligned in width characters (zero-padded when asked,
+// a minus sign directly before the digits), then decimals digits, rounded or truncated.
+std::string FormatFixed(double value, int width, int decimals, bool round, bool zeroPad);
+
+// a / (a + b) as a percentage with FormatFixed (rounded, blanks) and "%"; "---" when a + b is 0.
+std::string FormatPercent(double a, double b, int width, int decimals);
+
+// Width in bytes of a text written in CP932.
+int Cp932Width(std::string_view text);
+
+}  // namespace quiverly

@@ -1,0 +1,87 @@
+#include "scorer/engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/ini_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace quiverly {
+namespace {
+
+ScorerSettings From(const std::string& content) { return ScorerSettings::Load(IniFile::Parse(content)); }
+
+TEST(ScorerSettings, AbsentFileGivesTheDefaults) {
+  test::TempProgramFolder home;
+  ScorerSettings s = ScorerSettings::LoadFromProgramFolder();
+  EXPECT_EQ(s.Int(Setting::kScanTime), 1500);
+  EXPECT_EQ(s.Int(Setting::kBusyTime), 4000);
+  EXPECT_EQ(s.Int(Setting::kRemoveTime), 7500);
+  EXPECT_EQ(s.Int(Setting::kStatsLimit), 20);
+  EXPECT_EQ(s.Int(Setting::kRoboSelect), 1);
+  EXPECT_EQ(s.Int(Setting::kRoboInterval), 2000);
+  EXPECT_DOUBLE_EQ(s.Real(Setting::kSpeed), 1.0);
+  EXPECT_EQ(s.Int(Setting::kMaxBull), 100);
+  EXPECT_EQ(s.Int(Setting::kMaxMark), 200);
+  EXPECT_EQ(s.Int(Setting::kLastGame), 1);
+  EXPECT_EQ(s.Int(Setting::kPlayers), 1);
+  EXPECT_EQ(s.Text(Setting::kDefName3), "PLAYER3");
+  EXPECT_TRUE(s.On(Setting::kStatsThrow));  // inverted: on while the key is absent
+  EXPECT_FALSE(s.On(Setting::kJudgeOnKeyDown));
+  EXPECT_EQ(s.Lock(Setting::kNumLockStart), LockState::kUntouched);
+}
+
+TEST(ScorerSettings, ValueRules) {
+  struct Case {
+    Setting id;
+    const char* raw;
+    double number;  // Int/Real, or 1/0 for switches
+  } cases[] = {
+      {Setting::kScanTime, "0", 1500},      {Setting::kScanTime, "800", 800},   {Setting::kScanTime, "-5", 1500},
+      {Setting::kScanTime, "12abc", 12},    {Setting::kRoboSelect, "6", 1},     {Setting::kRoboSelect, "0", 0},
+      {Setting::kRoboSelect, "5", 5},       {Setting::kStatsLimit, "9", 20},    {Setting::kStatsLimit, "12", 12},
+      {Setting::kStatsLimit, "21", 20},     {Setting::kSpeed, "0.05", 1},       {Setting::kSpeed, "2", 1},
+      {Setting::kSpeed, "0.5", 0.5},        {Setting::kRoboInterval, "99", 2000}, {Setting::kRoboInterval, "5000", 5000},
+      {Setting::kLastGame, "99", 1},        {Setting::kLastGame, "08", 8},      {Setting::kPlayers, "5", 1},
+      {Setting::kDirectSize, "4", 0},       {Setting::kDirectSize, "2", 2},     {Setting::kMaxHit, "0", 100},
+      {Setting::kScrollLockLed, "2", 0},    {Setting::kScrollLockLed, "1", 1},  {Setting::kHoldAddChange, "2", 1},
+      {Setting::kHoldAddChange, "-", 0},    {Setting::kStatsThrow, "0", 1},     {Setting::kStatsThrow, "3", 0},
+      {Setting::kAwardsShown, "1", 1},      {Setting::kAwardsShown, "2", 0},    {Setting::kRtcMaxRound, "5", 5},
+  };
+  for (const Case& c : cases) {
+    const SettingSpec& spec = SpecOf(c.id);
+    ScorerSettings s = From(std::string("[") + spec.section + "]\n" + spec.key + "=" + c.raw + "\n");
+    const SettingValue& v = s.Get(c.id);
+    const bool isSwitch = spec.type == SettingType::kOnAt1 || spec.type == SettingType::kOnIfNonzero ||
+                          spec.type == SettingType::kOnIfZero || spec.type == SettingType::kCheck;
+    EXPECT_DOUBLE_EQ(isSwitch ? (v.on ? 1 : 0) : v.number, c.number) << spec.key << "=" << c.raw;
+  }
+}
+
+TEST(ScorerSettings, TextsAndLockStates) {
+  ScorerSettings s = From(
+      "[WINDOW]\nDEFNAME1=\"TARO\"\nDEFNAME2=  \nDEFNAME4=  HANAKO  \n"
+      "[BUTTON]\nNUMLOCK_ST=\" on \"\nNUMLOCK_ED=NOTHING\n[SCORE]\nVIEWER=\"/usr/bin/less\"\n");
+  EXPECT_EQ(s.Text(Setting::kDefName1), "TARO");
+  EXPECT_EQ(s.Text(Setting::kDefName2), "PLAYER2");
+  EXPECT_EQ(s.Text(Setting::kDefName4), "HANAKO");
+  EXPECT_EQ(s.Lock(Setting::kNumLockStart), LockState::kOn);
+  EXPECT_EQ(s.Lock(Setting::kNumLockEnd), LockState::kUntouched);
+  EXPECT_EQ(s.Text(Setting::kViewer), "/usr/bin/less");
+  EXPECT_EQ(From("[BUTTON]\nNUMLOCK_ED=Off\n").Lock(Setting::kNumLockEnd), LockState::kOff);
+}
+
+TEST(ScorerSettings, TwoKeysOfTheSameNameInTwoSections) {
+  ScorerSettings s = From("[WINDOW]\nDSPALLSCORE=255\n[SCORE]\nDSPALLSCORE=0\n");
+  EXPECT_EQ(s.Int(Setting::kWindowAllScoreColor), 255);
+  EXPECT_FALSE(s.On(Setting::kShowAllScores));
+}
+
+TEST(ScorerSettings, FamilyKeyNames) {
+  EXPECT_EQ(PresetNameKey(1), "PNAME01");
+  EXPECT_EQ(PresetNameKey(20), "PNAME20");
+  EXPECT_EQ(GameOptionKey(1, '3'), "OPTION013");
+  EXPECT_EQ(GameOptionKey(15, 'X'), "OPTION15X");
+}
+
+}  // namespace
+}  // namespace quiverly
