@@ -44,6 +44,13 @@ std::size_t SkipCp932(std::string_view bytes) {
 
 std::size_t SkipUtf8(std::string_view bytes) { return Utf8CharLength(bytes); }
 
+bool IsAscii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::size_t Utf8CharLength(std::string_view text) {
@@ -78,17 +85,20 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?", SkipUtf8); }
+std::string Utf8ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);  // the common case needs no converter
+  return Convert("CP932", "UTF-8", utf8, "?", SkipUtf8);
+}
 
 std::string Cp932ToUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
   return Convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", SkipCp932);
 }
 
 std::string DecodeFileText(std::string_view bytes, TextEncoding* detected) {
   const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
   if (bom) bytes.remove_prefix(3);
-  bool ascii = true;
-  for (char ch : bytes) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  const bool ascii = IsAscii(bytes);
   // Plain ASCII counts as CP932, so that text added later is written in the code page.
   if ((bom || !ascii) && IsValidUtf8(bytes)) {
     if (detected) *detected = TextEncoding::kUtf8;
