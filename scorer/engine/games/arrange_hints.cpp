@@ -13,6 +13,7 @@
 namespace quiverly {
 namespace {
 
+// Indexed by ArrangeBull and ArrangeFinish.
 constexpr std::array<std::string_view, 3> kBullPart = {"ARRANGE_BULL00_", "ARRANGE_BULL50_", "ARRANGE_BULL25_"};
 constexpr std::array<std::string_view, 3> kFinishPart = {"STLOUT_", "DBLOUT_", "MSTOUT_"};
 
