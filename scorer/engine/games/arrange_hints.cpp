@@ -1,0 +1,71 @@
+#include "scorer/engine/games/arrange_hints.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "common/ini_file.h"
+#include "common/program_folder.h"
+
+namespace quiverly {
+namespace {
+
+// Indexed by ArrangeBull and ArrangeFinish.
+constexpr std::array<std::string_view, 3> kBullPart = {"ARRANGE_BULL00_", "ARRANGE_BULL50_", "ARRANGE_BULL25_"};
+constexpr std::array<std::string_view, 3> kFinishPart = {"STLOUT_", "DBLOUT_", "MSTOUT_"};
+
+// The file is read again only when it changed, so hints cost no disk read per dart while an
+// edited or replaced file still takes effect.
+struct CachedFile {
+  std::filesystem::path path;
+  std::filesystem::file_time_type modified;
+  std::uintmax_t size = 0;
+  std::shared_ptr<const IniFile> ini;
+};
+
+std::mutex gCacheMutex;
+std::optional<CachedFile> gCache;
+
+// Null when the file is missing: no hints then.
+std::shared_ptr<const IniFile> LoadHints() {
+  std::filesystem::path path = ProgramFile(kArrangeIniFile);
+  std::error_code ec;
+  std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, ec);
+  if (ec) return nullptr;
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return nullptr;
+  std::lock_guard lock(gCacheMutex);
+  if (!gCache || gCache->path != path || gCache->modified != modified || gCache->size != size) {
+    gCache = CachedFile{path, modified, size, std::make_shared<const IniFile>(IniFile::Load(path))};
+  }
+  return gCache->ini;
+}
+
+}  // namespace
+
+std::string ArrangeSection(ArrangeBull bull, ArrangeFinish finish, int dartsLeft) {
+  return std::string(kBullPart[static_cast<std::size_t>(bull)]) +
+         std::string(kFinishPart[static_cast<std::size_t>(finish)]) + std::to_string(dartsLeft);
+}
+
+std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
+                           bool bNoBull) {
+  if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
+  ArrangeFinish finish = bMasterOut   ? ArrangeFinish::kMasterOut
+                         : bDoubleOut ? ArrangeFinish::kDoubleOut
+                                      : ArrangeFinish::kStraightOut;
+  ArrangeBull bull = bNoBull ? ArrangeBull::kNoBull : bFatBull ? ArrangeBull::kFatBull : ArrangeBull::kSeparate;
+  std::shared_ptr<const IniFile> hints = LoadHints();
+  if (!hints) return "";
+  const std::string key = std::to_string(iLeft);
+  for (int darts = kArrangeMaxDarts - iDartsThrown; darts >= 1; --darts) {
+    std::string hint = ReadIniValue(*hints, ArrangeSection(bull, finish, darts), key);
+    if (!hint.empty()) return hint;
+  }
+  return "";
+}
+
+}  // namespace quiverly
