@@ -12,6 +12,7 @@
 
 #include "common/qt/app_folder.h"
 #include "common/qt/lock_keys.h"
+#include "common/single_instance.h"
 #include "common/titles.h"
 #include "common/window_messages.h"
 #include "tests/common_qt/qt_tests.h"
@@ -43,6 +44,12 @@ ToolRun RunPost(const QStringList& arguments) {
   run.exitCode = process.exitCode();
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   return run;
+}
+
+// True when some process holds the scorer's lock (probed without keeping it).
+bool LockTaken() {
+  InstanceLock probe;
+  return !probe.TryAcquire("QUIVERLY");
 }
 
 class RecordingLockKeys : public LockKeys {
@@ -177,6 +184,22 @@ class TitledEndpointTest : public QObject {
     QTest::qWait(50);
     QCOMPARE(closes, 1);
     QVERIFY(!FindWindowByTitle("T"));
+  }
+
+  void secondStartOfTheScorerEndsAtOnce() {
+    QProcess first;
+    first.start(QStringLiteral(QUIVERLY_APP_PATH));
+    QVERIFY(first.waitForStarted());
+    // Wait until the first process holds the lock.
+    QTRY_VERIFY_WITH_TIMEOUT(LockTaken(), 10000);
+    QProcess second;
+    second.start(QStringLiteral(QUIVERLY_APP_PATH));
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(!LockTaken());  // a killed holder leaves no stale lock
   }
 
   void lockKeysDoNothingOffX11() {
