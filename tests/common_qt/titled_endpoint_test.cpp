@@ -1,5 +1,6 @@
 #include "common/qt/titled_endpoint.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -50,6 +51,18 @@ ToolRun RunPost(const QStringList& arguments) {
 bool LockTaken() {
   InstanceLock probe;
   return !probe.TryAcquire("QUIVERLY");
+}
+
+// True when the process holds an flock, read from the kernel's lock list so that looking does
+// not compete for the lock.
+bool HoldsFlock(qint64 pid) {
+  QFile locks("/proc/locks");
+  if (!locks.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() > 4 && fields[1] == "FLOCK" && fields[4].toLongLong() == pid) return true;
+  }
+  return false;
 }
 
 class RecordingLockKeys : public LockKeys {
@@ -191,7 +204,7 @@ class TitledEndpointTest : public QObject {
     first.start(QStringLiteral(QUIVERLY_APP_PATH));
     QVERIFY(first.waitForStarted());
     // Wait until the first process holds the lock.
-    QTRY_VERIFY_WITH_TIMEOUT(LockTaken(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(HoldsFlock(first.processId()), 10000);
     QProcess second;
     second.start(QStringLiteral(QUIVERLY_APP_PATH));
     QVERIFY(second.waitForFinished(10000));
