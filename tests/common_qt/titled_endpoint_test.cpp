@@ -216,6 +216,7 @@ class TitledEndpointTest : public QObject {
   }
 
   void lockKeysDoNothingOffX11() {
+    if (QGuiApplication::platformName() == "xcb") QSKIP("runs on X11");
     std::unique_ptr<LockKeys> keys = CreateLockKeys();
     keys->SetNumLock(true);
     keys->SetScrollLock(true);
