@@ -58,7 +58,7 @@ RankingView CountUpView(const std::array<bool, 6>& opt) {
 
 RankingView ZeroOneView(const RankedGame& game, const std::array<bool, 6>& opt) {
   const std::string prefix(game.codePrefix);
-  const std::string title = "   ZERO ONE " + std::string(game.label);
+  const std::string title = "   ZERO ONE " + std::string(game.label) + " RANKING";
   if (opt[0]) return {prefix + "F__", title + " [FAT BULL]"};
   if (opt[5]) return {prefix + "N__", title + " [NO BULLS]"};
   return {prefix + "S__", title + " [BULL SEPARATE]"};

@@ -15,7 +15,6 @@ struct RankingView {
   std::string section;
   std::string title;
 
-  bool operator==(const RankingView&) const = default;
 };
 
 // The ranking of the selected game and the option check boxes chkOption(0..5); cricket follows
