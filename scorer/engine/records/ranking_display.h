@@ -14,7 +14,6 @@ namespace quiverly {
 struct RankingView {
   std::string section;
   std::string title;
-
 };
 
 // The ranking of the selected game and the option check boxes chkOption(0..5); cricket follows
