@@ -70,7 +70,23 @@ std::optional<std::string> PositionSuffix(std::string_view key) {
   return std::string(suffix);
 }
 
-std::vector<HighScoreEntry> ReadSection(const IniFile& ini, std::string_view section) {
+std::optional<IniFile> LoadHighScoreFile() {
+  const std::filesystem::path path = IniPath(kHighScoreFile);
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::error_code ec;
+  if (!bytes && std::filesystem::exists(path, ec)) return std::nullopt;
+  return IniFile::Parse(bytes.value_or(""));
+}
+
+std::string TwoDigits(int n) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", n);
+  return buffer;
+}
+
+}  // namespace
+
+std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string_view section) {
   std::vector<HighScoreEntry> entries;
   std::set<std::string> seen;
   for (const std::string& key : ini.Keys(section)) {
@@ -93,25 +109,11 @@ std::vector<HighScoreEntry> ReadSection(const IniFile& ini, std::string_view sec
   return entries;
 }
 
-std::optional<IniFile> LoadHighScoreFile() {
-  const std::filesystem::path path = IniPath(kHighScoreFile);
-  std::optional<std::string> bytes = ReadWholeFile(path);
-  std::error_code ec;
-  if (!bytes && std::filesystem::exists(path, ec)) return std::nullopt;
-  return IniFile::Parse(bytes.value_or(""));
-}
-
-std::string TwoDigits(int n) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", n);
-  return buffer;
-}
-
-bool WriteSection(IniFile ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
+void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
   ini.ClearSection(section);
   for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kRankingPositions); ++i) {
     const HighScoreEntry& e = entries[i];
-    if (e.value <= 0) break;
+    if (e.value < 1 || e.value > kMaxRankingValue) break;
     const std::string nn = TwoDigits(static_cast<int>(i) + 1);
     WriteIniValue(ini, section, "SCORE_" + nn, std::to_string(e.value));
     WriteIniValue(ini, section, "PLAYER_" + nn, "\"" + CleanText(e.name) + "\"");
@@ -119,17 +121,15 @@ bool WriteSection(IniFile ini, std::string_view section, const std::vector<HighS
     WriteIniValue(ini, section, "RANK_" + nn, std::to_string(e.rank));
     WriteIniValue(ini, section, "ETC_" + nn, CleanText(e.etc));
   }
-  return ini.Save(IniPath(kHighScoreFile));
 }
 
-// Where a new value goes: after every position that is not lower.
-std::size_t InsertionPoint(const std::vector<HighScoreEntry>& entries, int value) {
+void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry) {
   std::size_t at = 0;
-  while (at < entries.size() && entries[at].value >= value) ++at;
-  return at;
+  while (at < entries.size() && entries[at].value >= entry.value) ++at;
+  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  if (entries.size() > static_cast<std::size_t>(kRankingPositions)) entries.resize(kRankingPositions);
+  AssignRanks(entries);
 }
-
-}  // namespace
 
 std::string RankingCode(std::string_view gameCode) {
   std::string_view code = TrimBlanks(gameCode);
@@ -160,17 +160,17 @@ void AssignRanks(std::vector<HighScoreEntry>& entries) {
 
 std::vector<HighScoreEntry> ReadHighScores(std::string_view section) {
   std::optional<IniFile> ini = LoadHighScoreFile();
-  return ini ? ReadSection(*ini, section) : std::vector<HighScoreEntry>{};
+  return ini ? ReadHighScoreSection(*ini, section) : std::vector<HighScoreEntry>{};
 }
 
 int RankOf(std::string_view gameCode, int value) {
   const std::string section = RankingCode(gameCode);
   if (section.empty() || value < 1 || value > kMaxRankingValue) return 0;
   std::vector<HighScoreEntry> entries = ReadHighScores(section);
-  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(InsertionPoint(entries, value)), HighScoreEntry{0, value, {}, {}, {}});
-  AssignRanks(entries);
-  for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kRankingPositions); ++i) {
-    if (entries[i].value == value) return entries[i].rank;
+  InsertHighScore(entries, HighScoreEntry{0, value, {}, {}, {}});
+  // The first position holding the value: an old equal one when there is one.
+  for (const HighScoreEntry& e : entries) {
+    if (e.value == value) return e.rank;
   }
   return 0;
 }
@@ -181,12 +181,10 @@ bool AddHighScore(std::string_view gameCode, int value, std::string_view name, c
   std::optional<IniFile> ini = LoadHighScoreFile();
   // A file that is there but cannot be read is left alone rather than replaced.
   if (!ini) return false;
-  std::vector<HighScoreEntry> entries = ReadSection(*ini, section);
-  HighScoreEntry entry{0, value, CleanText(name), RankingDateText(now), RankingEtcText(gameCode)};
-  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(InsertionPoint(entries, value)), std::move(entry));
-  if (entries.size() > static_cast<std::size_t>(kRankingPositions)) entries.resize(kRankingPositions);
-  AssignRanks(entries);
-  return WriteSection(std::move(*ini), section, entries);
+  std::vector<HighScoreEntry> entries = ReadHighScoreSection(*ini, section);
+  InsertHighScore(entries, HighScoreEntry{0, value, CleanText(name), RankingDateText(now), RankingEtcText(gameCode)});
+  WriteHighScoreSection(*ini, section, entries);
+  return ini->Save(IniPath(kHighScoreFile));
 }
 
 }  // namespace quiverly

@@ -14,6 +14,8 @@
 
 namespace quiverly {
 
+class IniFile;
+
 inline constexpr std::string_view kHighScoreFile = "HISCORE.ini";
 inline constexpr int kRankingPositions = 20;
 // Ranking values are 16-bit; anything outside 1..kMaxRankingValue is not a result.
@@ -43,8 +45,16 @@ std::string RankingDateText(const CalendarTime& time);
 // Ranks by position: equal values share the rank of the first of them (1, 2, 2, 4).
 void AssignRanks(std::vector<HighScoreEntry>& entries);
 
+// Places a new entry after every position that is not lower, keeps twenty and ranks them again.
+void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry);
+
 // The usable positions of a section (already a ranking code), best first, at most twenty.
 std::vector<HighScoreEntry> ReadHighScores(std::string_view section);
+
+// The same two steps over a document in memory; section is a ranking code. Writing empties the
+// section first and writes the positions in order up to the first one without a value.
+std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string_view section);
+void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries);
 
 // The rank a value would get in the ranking of the game code, 1..20, or 0 when it would not be
 // among the twenty. A value equal to one already listed shares that rank, even when the new
