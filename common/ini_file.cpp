@@ -116,6 +116,20 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
   return keys;
 }
 
+void IniFile::ClearSection(std::string_view section) {
+  std::optional<std::size_t> first = FindSection(section);
+  if (!first) return;
+  std::vector<Line> kept(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(*first + 1));
+  bool inSection = true;
+  for (std::size_t i = *first + 1; i < lines_.size(); ++i) {
+    Line& line = lines_[i];
+    if (line.kind == Kind::kSection) inSection = EqualNoCase(line.name, section);
+    const bool blank = line.kind == Kind::kOther && Trim(line.text).empty();
+    if (!inSection || blank) kept.push_back(std::move(line));
+  }
+  lines_ = std::move(kept);
+}
+
 void IniFile::InsertLine(std::size_t at, std::string text) {
   // The line before the new one needs a line end of its own.
   if (at > 0) {

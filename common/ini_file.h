@@ -26,6 +26,11 @@ class IniFile {
 
   std::vector<std::string> Keys(std::string_view section) const;
 
+  // Empties the section for a rewrite from scratch: its entries and comments go, and so does any
+  // later section of the same name (which no lookup would reach). The first header stays where it
+  // is, so the next Set calls fill it in place. Blank lines are kept to keep sections apart.
+  void ClearSection(std::string_view section);
+
   std::string Serialize() const;
   bool Save(const std::filesystem::path& path) const;
 

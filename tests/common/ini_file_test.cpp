@@ -43,6 +43,21 @@ TEST(IniFile, SetKeepsEveryOtherLineByteForByte) {
             "; settings\r\n[A]\r\nx= 5\r\n\r\n; keep me\n[B]\ny=2\nnew= 6\r\n\n[C]\nz=3\r\nw= 7\r\n\r\n[D]\r\nv= 8\r\n");
 }
 
+TEST(IniFile, ClearSectionEmptiesItInPlaceAndDropsLaterCopies) {
+  IniFile ini = IniFile::Parse(
+      "[A]\r\nx=1\r\n\r\n"
+      "[B]\r\n; old note\r\nold=1\r\nother=2\r\n\r\n"
+      "[C]\r\ny=2\r\n"
+      "[ b ]\r\nold=3\r\n");
+  ini.ClearSection("b");
+  ini.Set("B", "new", "9");
+  EXPECT_EQ(ini.Serialize(), "[A]\r\nx=1\r\n\r\n[B]\r\nnew=9\r\n\r\n[C]\r\ny=2\r\n");
+  EXPECT_EQ(ini.Get("B", "old"), std::nullopt);
+
+  ini.ClearSection("missing");  // nothing to clear, nothing created
+  EXPECT_EQ(ini.Keys("missing"), std::vector<std::string>{});
+}
+
 TEST(IniHelpers, ReadRules) {
   TempProgramFolder home;
   home.Write("QUIVERLY.ini",

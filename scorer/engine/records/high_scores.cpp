@@ -1,0 +1,190 @@
+#include "scorer/engine/records/high_scores.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <set>
+
+#include "common/file_io.h"
+#include "common/ini_file.h"
+#include "common/numbers.h"
+#include "common/text_format.h"
+#include "scorer/engine/records/ranking_rules.h"
+
+namespace quiverly {
+namespace {
+
+// The settings reader returns at most this many bytes of a value; names are kept within it so
+// that what is written reads back unchanged.
+constexpr std::size_t kMaxTextBytes = 254;
+
+constexpr std::string_view kScoreKey = "SCORE_";
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool IsCodeChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerText(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), Lower);
+  return out;
+}
+
+// A text as it may stand in a quoted INI value: no double quotes, no line breaks or other
+// control characters, within the reader's length.
+std::string CleanText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || c == '"') continue;
+    out.push_back(c);
+  }
+  return CutToBytes(out, kMaxTextBytes);
+}
+
+std::optional<int> ParseValue(std::string_view text) {
+  double number = LeadingNumber(text);
+  if (!std::isfinite(number) || number < 0.5 || number > kMaxRankingValue) return std::nullopt;
+  auto value = static_cast<int>(RoundHalfEven(number));
+  if (value < 1 || value > kMaxRankingValue) return std::nullopt;
+  return value;
+}
+
+// "05" of "SCORE_05"; positions are named by digits only.
+std::optional<std::string> PositionSuffix(std::string_view key) {
+  if (key.size() <= kScoreKey.size() || LowerText(key.substr(0, kScoreKey.size())) != "score_") return std::nullopt;
+  std::string_view suffix = key.substr(kScoreKey.size());
+  if (suffix.size() > 4 || !std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return std::string(suffix);
+}
+
+std::optional<IniFile> LoadHighScoreFile() {
+  const std::filesystem::path path = IniPath(kHighScoreFile);
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::error_code ec;
+  if (!bytes && std::filesystem::exists(path, ec)) return std::nullopt;
+  return IniFile::Parse(bytes.value_or(""));
+}
+
+std::string TwoDigits(int n) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", n);
+  return buffer;
+}
+
+}  // namespace
+
+std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string_view section) {
+  std::vector<HighScoreEntry> entries;
+  std::set<std::string> seen;
+  for (const std::string& key : ini.Keys(section)) {
+    std::optional<std::string> suffix = PositionSuffix(key);
+    // A repeated key reads as its first occurrence, so a repeated position is taken once.
+    if (!suffix || !seen.insert(*suffix).second) continue;
+    std::optional<int> value = ParseValue(ReadIniValue(ini, section, key));
+    if (!value) continue;
+    HighScoreEntry entry;
+    entry.value = *value;
+    entry.name = CleanText(ReadIniValue(ini, section, "PLAYER_" + *suffix));
+    entry.date = CleanText(TrimBlanks(ReadIniValue(ini, section, "DATE_" + *suffix)));
+    entry.etc = CleanText(TrimBlanks(ReadIniValue(ini, section, "ETC_" + *suffix)));
+    entries.push_back(std::move(entry));
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.value > b.value; });
+  if (entries.size() > static_cast<std::size_t>(kRankingPositions)) entries.resize(kRankingPositions);
+  AssignRanks(entries);
+  return entries;
+}
+
+void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
+  ini.ClearSection(section);
+  for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kRankingPositions); ++i) {
+    const HighScoreEntry& e = entries[i];
+    if (e.value < 1 || e.value > kMaxRankingValue) break;
+    const std::string nn = TwoDigits(static_cast<int>(i) + 1);
+    WriteIniValue(ini, section, "SCORE_" + nn, std::to_string(e.value));
+    WriteIniValue(ini, section, "PLAYER_" + nn, "\"" + CleanText(e.name) + "\"");
+    WriteIniValue(ini, section, "DATE_" + nn, CleanText(e.date));
+    WriteIniValue(ini, section, "RANK_" + nn, std::to_string(e.rank));
+    WriteIniValue(ini, section, "ETC_" + nn, CleanText(e.etc));
+  }
+}
+
+void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry) {
+  std::size_t at = 0;
+  while (at < entries.size() && entries[at].value >= entry.value) ++at;
+  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  if (entries.size() > static_cast<std::size_t>(kRankingPositions)) entries.resize(kRankingPositions);
+  AssignRanks(entries);
+}
+
+std::string RankingCode(std::string_view gameCode) {
+  std::string_view code = TrimBlanks(gameCode);
+  if (code.empty() || !std::all_of(code.begin(), code.end(), IsCodeChar)) return {};
+  if (IsZeroOneCode(code)) return std::string(code.substr(0, std::min<std::size_t>(5, code.size()))) + "__";
+  return std::string(code);
+}
+
+std::string RankingEtcText(std::string_view gameCode) {
+  std::string_view code = TrimBlanks(gameCode);
+  if (!IsZeroOneCode(code)) return "---";
+  auto letter = [&](std::size_t i) { return i < code.size() ? std::string(1, code[i]) : std::string(); };
+  return "Bull[" + letter(4) + "]-In[" + letter(5) + "]-Out[" + letter(6) + "]";
+}
+
+std::string RankingDateText(const CalendarTime& t) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d-%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return buffer;
+}
+
+void AssignRanks(std::vector<HighScoreEntry>& entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    entries[i].rank = i > 0 && entries[i].value == entries[i - 1].value ? entries[i - 1].rank : static_cast<int>(i) + 1;
+  }
+}
+
+std::vector<HighScoreEntry> ReadHighScores(std::string_view section) {
+  std::optional<IniFile> ini = LoadHighScoreFile();
+  return ini ? ReadHighScoreSection(*ini, section) : std::vector<HighScoreEntry>{};
+}
+
+int RankOf(std::string_view gameCode, int value) {
+  const std::string section = RankingCode(gameCode);
+  if (section.empty() || value < 1 || value > kMaxRankingValue) return 0;
+  std::vector<HighScoreEntry> entries = ReadHighScores(section);
+  InsertHighScore(entries, HighScoreEntry{0, value, {}, {}, {}});
+  // The first position holding the value: an old equal one when there is one.
+  for (const HighScoreEntry& e : entries) {
+    if (e.value == value) return e.rank;
+  }
+  return 0;
+}
+
+bool AddHighScore(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {
+  const std::string section = RankingCode(gameCode);
+  if (section.empty() || value < 1 || value > kMaxRankingValue) return false;
+  std::optional<IniFile> ini = LoadHighScoreFile();
+  // A file that is there but cannot be read is left alone rather than replaced.
+  if (!ini) return false;
+  std::vector<HighScoreEntry> entries = ReadHighScoreSection(*ini, section);
+  InsertHighScore(entries, HighScoreEntry{0, value, CleanText(name), RankingDateText(now), RankingEtcText(gameCode)});
+  WriteHighScoreSection(*ini, section, entries);
+  return ini->Save(IniPath(kHighScoreFile));
+}
+
+}  // namespace quiverly
