@@ -13,11 +13,14 @@
 
 namespace {
 
+// Light compression: the pack is painted at every clean build and should not hold it up.
+constexpr int kPngQuality = 80;
+
 bool Save(const QImage& image, const std::filesystem::path& file) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return false;
+  if (!image.save(&buffer, "PNG", kPngQuality)) return false;
   return quiverly::WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -142,20 +142,39 @@ QPainterPath FittedText(const QStringList& lines, const QRectF& box, double line
   return t.map(path);
 }
 
-// Neon lettering: a wide soft glow, a dark outline, a gradient fill and a bright top edge.
+// A soft halo: the shape painted at a quarter size, shrunk further and scaled back up smoothly,
+// which blurs it cheaply; blur grows with shrink.
+void DrawHalo(QPainter& p, const QPainterPath& shape, QColor colour, double spread, int shrink) {
+  constexpr int kPaintShrink = 4;
+  const QSize canvas(p.device()->width(), p.device()->height());
+  QImage small(canvas / kPaintShrink, QImage::Format_ARGB32_Premultiplied);
+  small.fill(Qt::transparent);
+  {
+    QPainter sp(&small);
+    sp.setRenderHint(QPainter::Antialiasing);
+    sp.scale(1.0 / kPaintShrink, 1.0 / kPaintShrink);
+    sp.setPen(QPen(colour, spread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    sp.setBrush(colour);
+    sp.drawPath(shape);
+  }
+  const QImage blurred = small.scaled(canvas / shrink, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  p.drawImage(QRect(QPoint(0, 0), canvas), blurred.scaled(canvas, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Neon lettering: a wide soft glow, a dark outline, a gradient fill and a bright edge.
 void DrawGlowText(QPainter& p, const QPainterPath& text, const Theme& theme, double glow) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = text.boundingRect();
   const double unit = std::max(1.0, r.height() / 120.0);
-  for (int i = 6; i >= 1; --i) {
-    QColor c = theme.glow;
-    c.setAlphaF(std::clamp(0.07 * glow * (7 - i) / 2.0, 0.0, 1.0));
-    p.setPen(QPen(c, unit * i * 6.0 * glow, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(text);
-  }
+  QColor wide = theme.glow;
+  wide.setAlphaF(std::clamp(0.5 * glow, 0.0, 1.0));
+  DrawHalo(p, text, wide, unit * 12 * glow, 24);
+  QColor near = theme.glow;
+  near.setAlphaF(std::clamp(0.6 * glow, 0.0, 1.0));
+  DrawHalo(p, text, near, unit * 6 * glow, 8);
   p.setPen(QPen(QColor(0, 0, 0, 230), unit * 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
   p.drawPath(text);
   QLinearGradient fill(r.topLeft(), r.bottomLeft());
   fill.setColorAt(0.0, theme.fillTop);
@@ -230,7 +249,7 @@ QImage AwardFrame(int k, int frame, int frames) {
   DrawRays(p, centre, size.width() * 0.9, 16, 6.0 * frame, theme.glow);
 
   BoardStyle board;
-  board.opacity = 0.22 + 0.1 * t;
+  board.opacity = 0.14 + 0.08 * t;
   board.numbers = false;
   board.rotationDegrees = 4.5 * (frames - frame);
   DrawDartboard(p, centre, size.height() * 0.62, board);
@@ -319,7 +338,7 @@ QImage MenuPicture(int which) {
                                     QColor(60, 0, 70), QColor(4, 0, 10)}
                             : Theme{QColor(0, 200, 255), QColor(255, 255, 255), QColor(150, 230, 255),
                                     QColor(0, 40, 80), QColor(0, 3, 10)};
-  const QPointF boardCentre(first ? size.width() * 0.3 : size.width() * 0.7, size.height() * 0.56);
+  const QPointF boardCentre(first ? size.width() * 0.27 : size.width() * 0.73, size.height() * 0.56);
   FillBackground(p, size, theme.bgInner, theme.bgOuter, boardCentre);
   DrawRays(p, boardCentre, size.width(), 20, first ? 0 : 9, theme.glow);
 
@@ -334,11 +353,11 @@ QImage MenuPicture(int which) {
   p.setBrush(halo);
   p.drawEllipse(boardCentre, size.height() * 0.48, size.height() * 0.48);
   BoardStyle board;
-  DrawDartboard(p, boardCentre, size.height() * 0.4, board);
+  DrawDartboard(p, boardCentre, size.height() * 0.37, board);
   DrawDart(p, boardCentre + QPointF(first ? 8 : -6, -4), first ? -35 : 215, 170, theme.glow);
   DrawSparkles(p, size, first ? 0xABCDu : 0xDCBAu, 0, theme.glow, 55);
 
-  const double textLeft = first ? size.width() * 0.55 : size.width() * 0.04;
+  const double textLeft = first ? size.width() * 0.56 : size.width() * 0.03;
   const QRectF logoBox(textLeft, size.height() * 0.1, size.width() * 0.41, size.height() * 0.16);
   DrawGlowText(p, FittedText({QStringLiteral("QUIVERLY")}, logoBox), theme, 1.3);
   const QRectF mainBox(textLeft, size.height() * 0.34, size.width() * 0.41, size.height() * 0.3);
