@@ -59,6 +59,12 @@ Display::Display() {
   array(picEffect, "picEffect", 1, 3);
   array(lblDirectInput, "lblDirectInput", 1, 3);
 
+  for (int i = 0; i < 6; ++i) chkOption[i].parent = &fraOptions;
+  chkRoundExtend.parent = &fraOptions;
+  cboOption.parent = &fraOptions;
+  for (int i = 1; i <= 4; ++i) optPlayers[i].parent = &fraPlayers;
+  for (int i = 0; i < 8; ++i) btnEffect[i].parent = &fraEffect;
+  for (int i = 1; i <= 3; ++i) lblDirectInput[i].parent = &fraDirectInput;
   // Design-time state of the window.
   frmMainWindow.text = "Quiverly Soleil";
   btnStart.text = "START  /\nPLAYER CHANGE";

@@ -34,6 +34,7 @@ struct Control {
   std::string toolTip;
   bool tabStop = true;
   bool focused = false;
+  const Control* parent = nullptr;  // the frame the control sits in
   std::uint64_t revision = 0;  // raised by Touch() after each change made through the setters
 
   void SetText(std::string_view value);
@@ -49,6 +50,8 @@ struct Control {
   void SetWidth(int value);
   void SetListIndex(int value);
   void Touch() { ++revision; }
+  // Visible itself and inside a visible frame.
+  bool Shown() const { return visible && (!parent || parent->Shown()); }
 };
 
 class Display {

@@ -23,13 +23,9 @@ bool Scorer::Click(std::string_view name) {
   if (!control) return false;
   const auto [base, index] = SplitName(name);
   Display& d = display_;
-  // The frame a control sits in: a disabled or hidden frame passes no click on.
-  Control* frame = nullptr;
-  if (base == "chkOption" || base == "chkRoundExtend" || base == "cboOption") frame = &d.fraOptions;
-  if (base == "optPlayers") frame = &d.fraPlayers;
-  if (base == "btnEffect") frame = &d.fraEffect;
-  const bool live = control->visible && control->enabled && d.frmMainWindow.enabled &&
-                    (!frame || (frame->visible && frame->enabled));
+  // A hidden or disabled frame passes no click on to the controls inside it.
+  const bool live = control->Shown() && control->enabled && d.frmMainWindow.enabled &&
+                    (!control->parent || control->parent->enabled);
   auto check = [&](void (Scorer::*handler)()) {
     if (!live) return;
     control->SetChecked(!control->checked);
@@ -72,7 +68,7 @@ bool Scorer::DblClick(std::string_view name) {
   Control* control = display_.Find(name);
   if (!control) return false;
   const auto [base, index] = SplitName(name);
-  const bool live = control->visible && display_.frmMainWindow.enabled;
+  const bool live = control->Shown() && display_.frmMainWindow.enabled;
   if (base == "lblPlayerLabel") {
     if (live) DblClickLblPlayerLabel(index);
   } else if (base == "lblGameType") {
