@@ -103,7 +103,7 @@ class Scorer {
   int iResultTicks = 0;
   bool bBusy = false;
   int iPendingKey = 0;
-  std::int64_t dLastKeyTime = 0;  // steady milliseconds
+  std::int64_t dLastKeyTime = -(std::int64_t{1} << 40);  // steady milliseconds; long ago at start-up
   LocalDateTime dtGameStart;
   int iRoboPlayer = 4;
   int iRoboPlayer2 = 4;
