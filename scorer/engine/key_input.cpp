@@ -1,5 +1,7 @@
 // Keys from the board, the keyboard, the companion programs and the on-screen buttons: the latch,
 // the quiet time, START keys, judging and the stuck switch.
+#include <algorithm>
+
 #include "common/segments.h"
 #include "common/titles.h"
 #include "scorer/engine/scorer.h"
@@ -106,8 +108,14 @@ bool Scorer::LatchKey(int keyCode, bool keyDown, bool fromEvent) {
 
 void Scorer::TimerKeyScan() {
   tmrKeyScan.SetEnabled(false, NowMs());
-  display_.frmMainWindow.SetText(GetMainTitle());
-  display_.lblTime.SetText("Start[" + dtGameStart.HourMinuteText() + "]- Now[" + LocalNow().HourMinuteText() + "]");
+  if (mainTitle_.empty()) mainTitle_ = GetMainTitle();
+  display_.frmMainWindow.SetText(mainTitle_);
+  // The time line shows minutes: it is rebuilt when a new minute may have begun, not every tick.
+  if (NowMs() >= timeTextDue_) {
+    const LocalDateTime t = LocalNow();
+    display_.lblTime.SetText("Start[" + dtGameStart.HourMinuteText() + "]- Now[" + t.HourMinuteText() + "]");
+    timeTextDue_ = NowMs() + std::max(0, 59 - t.second) * 1000;
+  }
   Pump(0);
   const int key = iPendingKey;
   if (key != 0 && IsStartKey(key)) {

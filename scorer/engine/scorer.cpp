@@ -177,8 +177,9 @@ void Scorer::RunDueTimers() {
   // Ticks run one at a time, earliest deadline first, never inside another handler.
   while (!bEnded) {
     EngineTimer* next = nullptr;
+    const std::int64_t now = NowMs();
     for (EngineTimer* t : {&tmrKeyScan, &tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
-      if (t->IsDue(NowMs()) && (!next || t->Due() < next->Due())) next = t;
+      if (t->IsDue(now) && (!next || t->Due() < next->Due())) next = t;
     if (!next) return;
     RunTimer(*next);
   }
@@ -349,6 +350,7 @@ void Scorer::PrepareMatch() {
     if (d.optPlayers[i].checked) iPlayerMax = i;
   if (d.chkInputName.checked) DblClickLblPlayerLabel(11);
   dtGameStart = LocalNow();
+  timeTextDue_ = 0;
   bResultShown = false;
   iResultTicks = 0;
   bAbortMatch = false;

@@ -241,7 +241,8 @@ class Scorer {
   int histRounds_ = 0;
   std::vector<int> histScore_;
   std::vector<std::string> histSeg_;
-  std::int64_t lastExitEnable_ = 0;
+  std::string mainTitle_;
+  std::int64_t timeTextDue_ = 0;
 };
 
 }  // namespace quiverly
