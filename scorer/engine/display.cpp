@@ -58,6 +58,17 @@ Display::Display() {
   array(imgEffect, "imgEffect", 0, 9);
   array(picEffect, "picEffect", 1, 3);
   array(lblDirectInput, "lblDirectInput", 1, 3);
+  array(btnSegmentS, "btnSegmentS", 1, 20);
+  array(btnSegmentD, "btnSegmentD", 1, 20);
+  array(btnSegmentT, "btnSegmentT", 1, 20);
+  array(btnSegmentBULL, "btnSegmentBULL", 0, 1);
+  Register(btnSegmentOUT, "btnSegmentOUT");
+  for (int n = 1; n <= 20; ++n)
+    for (Control* c : {&btnSegmentS[n], &btnSegmentD[n], &btnSegmentT[n]}) c->parent = &fraDirectInput;
+  btnSegmentBULL[0].parent = btnSegmentBULL[1].parent = btnSegmentOUT.parent = &fraDirectInput;
+  btnSegmentBULL[0].text = "S-BULL";
+  btnSegmentBULL[1].text = "D-BULL";
+  btnSegmentOUT.text = "OUT-BOARD";
 
   for (int i = 0; i < 6; ++i) chkOption[i].parent = &fraOptions;
   chkRoundExtend.parent = &fraOptions;

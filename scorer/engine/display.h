@@ -70,7 +70,8 @@ class Display {
   // Control arrays, indexed as the window indexes them (unused slots stay unregistered).
   Control lblCount[4], lblHeader[5], lblPlayerLabel[5], lblPlayerCount[5], lblPrediction[2], lblCuAverage[5],
       lblCuAwards[5], lblCriHeader[4], btnGameChg[2], btnEffect[8], chkOption[6], optPlayers[5], imgEffect[10],
-      picEffect[4], lblDirectInput[4];
+      picEffect[4], lblDirectInput[4], btnSegmentS[21], btnSegmentD[21], btnSegmentT[21], btnSegmentBULL[2];
+  Control btnSegmentOUT;
 
   // "lblCount(2)" or "btnStart"; nullptr for a name the window does not have.
   Control* Find(std::string_view name);

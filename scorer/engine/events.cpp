@@ -56,6 +56,10 @@ bool Scorer::Click(std::string_view name) {
   else if (base == "chkAwards" || base == "chkDispTotal" || base == "chkInputName" || base == "chkRoundExtend" ||
            base == "chkEnableSingleOpe" || base == "chkStatsHold")
     check(nullptr);
+  else if (base == "btnSegmentT" || base == "btnSegmentD" || base == "btnSegmentS")
+    run([&] { ClickSegmentButton(SegmentIndex(index, base == "btnSegmentT" ? kRingTreble : base == "btnSegmentD" ? kRingDouble : kRingSingle), true); });
+  else if (base == "btnSegmentBULL") run([&] { ClickSegmentButton(index == 0 ? kIdxSBL : kIdxDBL, false); });
+  else if (base == "btnSegmentOUT") run([&] { ClickSegmentButton(kIdxOUT, true); });
   else if (base == "cboOption") run([&] {
     if (!control->items.empty())
       control->SetListIndex((control->listIndex + 1) % static_cast<int>(control->items.size()));

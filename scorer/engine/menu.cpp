@@ -567,6 +567,14 @@ void Scorer::ClickBtnStats() {
 void Scorer::ClickBtnHelp() { host_.OpenDocument((ProgramFolder() / "HELP" / "QUIVHELP.html").string()); }
 
 void Scorer::DblClickMainWindow() {
+  if (display_.fraPlayers.visible) {
+    if (!display_.fraEffect.visible) {
+      display_.lblRanking.opaque = false;
+      display_.lblRanking.Touch();
+      if (resultScreen_) resultScreen_->UpdateRankings(false, true);
+    }
+    return;
+  }
   if (iPlayerNum == 0) return;
   const int size = settings_.Int(Setting::kDirectSize);
   if (size == 0) {
@@ -577,6 +585,19 @@ void Scorer::DblClickMainWindow() {
   const std::string pad = GetInputPadTitle();
   if (host_.WindowExists(pad)) host_.PostClose(pad);
   else host_.StartProgram((ProgramFolder() / "padlink").string(), {});
+}
+
+}  // namespace quiverly
+
+namespace quiverly {
+
+void Scorer::ClickSegmentButton(int index, bool pumpAround) {
+  if (index < 0 || index >= kKeyCodeCount) return;
+  display_.fraDirectInput.SetEnabled(false);
+  if (pumpAround) Pump(0);
+  InputKeyEvent(keyCodes_.iKeyCode[static_cast<std::size_t>(index)], 0);
+  if (pumpAround) Pump(0);
+  display_.fraDirectInput.SetEnabled(true);
 }
 
 }  // namespace quiverly

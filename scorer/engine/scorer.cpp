@@ -73,6 +73,17 @@ void Scorer::Activate() {
   if (settings_.Int(Setting::kWindowAllScoreColor) > 0)
     display_.lblScoreAll.SetForeColor(settings_.Int(Setting::kWindowAllScoreColor));
   display_.fraDirectInput.SetLeft(0);
+  for (int n = 1; n <= 20; ++n) {
+    const std::string num = std::to_string(n);
+    display_.btnSegmentT[n].toolTip = "TRIPLE " + num + " (" + std::to_string(3 * n) + ")";
+    display_.btnSegmentD[n].toolTip = "DOUBLE " + num + " (" + std::to_string(2 * n) + ")";
+    display_.btnSegmentS[n].toolTip = "SINGLE " + num + " (" + num + ")";
+    for (Control* c : {&display_.btnSegmentT[n], &display_.btnSegmentD[n], &display_.btnSegmentS[n]}) c->tabStop = false;
+  }
+  display_.btnSegmentBULL[0].toolTip = "S-BULL (25 or 50)";
+  display_.btnSegmentBULL[1].toolTip = "D-BULL (50)";
+  display_.btnSegmentOUT.toolTip = "OUT (0)";
+  for (Control* c : {&display_.btnSegmentBULL[0], &display_.btnSegmentBULL[1], &display_.btnSegmentOUT}) c->tabStop = false;
   if (settings_.On(Setting::kOptionOpe)) {
     display_.chkCenter.SetVisible(false);
     display_.chkEnableSingleOpe.SetVisible(false);

@@ -219,6 +219,7 @@ class Scorer {
   void ClickBtnStats();
   void ClickBtnHelp();
   void DblClickMainWindow();
+  void ClickSegmentButton(int index, bool pumpAround);
   void StuckDialog();
   void PrepareMatch();
   Game* GameFor(int kind);
