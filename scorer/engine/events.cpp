@@ -21,6 +21,7 @@ std::pair<std::string_view, int> SplitName(std::string_view name) {
 bool Scorer::Click(std::string_view name) {
   Control* control = display_.Find(name);
   if (!control) return false;
+  if (Holding() || bEnded) return true;
   const auto [base, index] = SplitName(name);
   Display& d = display_;
   // A hidden or disabled frame passes no click on to the controls inside it.
@@ -71,6 +72,7 @@ bool Scorer::Click(std::string_view name) {
 bool Scorer::DblClick(std::string_view name) {
   Control* control = display_.Find(name);
   if (!control) return false;
+  if (Holding() || bEnded) return true;
   const auto [base, index] = SplitName(name);
   const bool live = control->Shown() && display_.frmMainWindow.enabled;
   if (base == "lblPlayerLabel") {

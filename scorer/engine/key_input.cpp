@@ -23,7 +23,7 @@ bool Scorer::IsStartKey(int keyCode) const {
 }
 
 void Scorer::KeyDown(int keyCode, int /*shift*/) {
-  if (bEnded) return;
+  if (bEnded || Holding()) return;
   if (iDialogResult == -1) {
     LatchKey(keyCode, true, false);
     return;
@@ -32,7 +32,7 @@ void Scorer::KeyDown(int keyCode, int /*shift*/) {
 }
 
 void Scorer::KeyUp(int keyCode, int /*shift*/) {
-  if (bEnded) return;
+  if (bEnded || Holding()) return;
   if (iDialogResult == -1) {
     LatchKey(keyCode, false, false);
     return;
@@ -41,7 +41,7 @@ void Scorer::KeyUp(int keyCode, int /*shift*/) {
 }
 
 void Scorer::InputKeyEvent(int keyCode, int /*shift*/) {
-  if (bEnded) return;
+  if (bEnded || Holding()) return;
   LatchKey(keyCode, false, true);
 }
 

@@ -128,7 +128,10 @@ void Scorer::ClickBtnGameChg(int index) {
   if (index == 2 || index == 5) {
     for (int i = 0; i < 6; ++i) d.chkOption[i].SetChecked(stored[static_cast<std::size_t>(i)]);
     d.chkRoundExtend.SetChecked(storedExtend);
-    const bool robo = d.chkRobo.checked && iPlayerMax <= 2;
+    int players = 1;
+    for (int i = 1; i <= 4; ++i)
+      if (d.optPlayers[i].checked) players = i;
+    const bool robo = d.chkRobo.checked && players <= 2;
     if (robo && (IsZeroOne(iGameKind) || iGameKind == kCricket)) {
       for (int i = 0; i < 6; ++i) {
         d.chkOption[i].SetEnabled(iGameKind == kCricket && i == 1);

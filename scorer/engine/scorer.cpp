@@ -186,14 +186,17 @@ std::int64_t Scorer::NextDeadline() const {
 
 void Scorer::RunDueTimers() {
   // Ticks run one at a time, earliest deadline first, never inside another handler.
+  if (runningTimers_ || soundHold_ > 0) return;
+  runningTimers_ = true;
   while (!bEnded) {
     EngineTimer* next = nullptr;
     const std::int64_t now = NowMs();
     for (EngineTimer* t : {&tmrKeyScan, &tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
       if (t->IsDue(now) && (!next || t->Due() < next->Due())) next = t;
-    if (!next) return;
+    if (!next) break;
     RunTimer(*next);
   }
+  runningTimers_ = false;
 }
 
 void Scorer::RunTimer(EngineTimer& timer) {
@@ -528,8 +531,12 @@ void Scorer::PlaySoundById(int soundNo) {
   if (const int lamp = LampKeyBeforeSound(soundNo)) PostLamp(lamp);
   const bool sync = !IsAsynchronousSound(soundNo);
   const int length = host_.PlaySoundFile(file.string(), sync);
-  // A synchronous sound holds the program for its length.
-  if (sync && length > 0) Sleep(length);
+  // A synchronous sound holds the program for its length: input meanwhile is not seen.
+  if (sync && length > 0) {
+    ++soundHold_;
+    Sleep(length);
+    --soundHold_;
+  }
   if (soundNo >= 3) PostLamp('0');
 }
 

@@ -49,8 +49,11 @@ class Scorer {
   // ---- Time ----
   // The earliest deadline of a running timer, or -1 when none runs.
   std::int64_t NextDeadline() const;
-  // Runs every timer whose deadline is at or before the clock's now.
+  // Runs every timer whose deadline is at or before the clock's now. Not re-entrant: a call made
+  // while a tick or a synchronous sound runs returns at once, and the ticks follow afterwards.
   void RunDueTimers();
+  // True while a synchronous sound holds the program: keys and clicks are not taken.
+  bool Holding() const { return soundHold_ > 0; }
 
   // ---- Window events ----
   void KeyDown(int keyCode, int shift);
@@ -243,6 +246,8 @@ class Scorer {
   std::vector<int> histScore_;
   std::vector<std::string> histSeg_;
   std::string mainTitle_;
+  int soundHold_ = 0;          // inside a synchronous sound: the program takes no input
+  bool runningTimers_ = false;
   std::int64_t timeTextDue_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "common/codepage.h"
@@ -409,6 +411,105 @@ TEST(Menu, SegmentKeysAreMenuCommands) {
   h.Wait(1700);
   EXPECT_EQ(h.d().lblGameType.text, "  EAGLE'S EYE");
   EXPECT_FALSE(h.d().chkCenter.checked);
+}
+
+}  // namespace
+}  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+using IniValues = std::vector<std::array<std::string, 3>>;
+
+class SoundPlayer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.home.Write("RESOURCE.ini", "[SOUND]\r\nCUP_SINGLE=single.wav\r\nCUP_SNG20=s20.wav\r\nBED=bed.wav\r\n"
+                                 "BULL=missing.wav\r\n");
+    std::filesystem::create_directory(h.home.File("SOUND"));
+    for (const char* f : {"single.wav", "s20.wav", "bed.wav"}) h.home.Write(std::string("SOUND/") + f, "RIFF");
+    // The table is read at start-up: start a second scorer on the prepared folder.
+    scorer = std::make_unique<Scorer>(host, h.clock, h.random);
+    scorer->Main();
+    scorer->Activate();
+  }
+  Harness h;
+  RecordingHost host{h.clock};
+  std::unique_ptr<Scorer> scorer;
+};
+
+TEST_F(SoundPlayer, PlaysOnlyConfiguredFilesAndDrivesTheLamp) {
+  struct Case {
+    int sound;
+    bool played;
+    std::vector<std::string> lamps;
+  } cases[] = {
+      {7, true, {"6", "0"}},   // single: lamp '6' before, '0' after
+      {16, true, {"6", "0"}},  // single 20 has its own file
+      {47, true, {"0"}},       // an award sound: no lamp before, '0' after
+      {3, false, {}},          // configured, but the file is missing
+      {1, false, {}},          // not configured
+  };
+  for (const Case& c : cases) {
+    host.posted.clear();
+    host.sounds.clear();
+    scorer->PlaySoundById(c.sound);
+    EXPECT_EQ(host.sounds.size(), c.played ? 1u : 0u) << c.sound;
+    std::vector<std::string> lamps;
+    for (const std::string& p : host.posted) lamps.push_back(p.substr(p.size() - 1));
+    EXPECT_EQ(lamps, c.lamps) << c.sound;
+  }
+  EXPECT_EQ(scorer->HitSoundId(7, 20), 16);
+  EXPECT_EQ(scorer->HitSoundId(7, 19), 7);  // CUP_SNG19 not configured
+  scorer->Click("chkSound");
+  host.sounds.clear();
+  host.posted.clear();
+  scorer->PlaySoundById(7);
+  EXPECT_TRUE(host.sounds.empty());
+  EXPECT_TRUE(host.posted.empty());
+}
+
+TEST_F(SoundPlayer, ASynchronousSoundHoldsInput) {
+  host.soundLength = 900;
+  bool tried = false;
+  host.onPump = [&](int ms) {
+    if (ms == 900 && !tried) {
+      tried = true;
+      // Keys and clicks while the program is blocked in the sound are not seen.
+      scorer->KeyUp(scorer->keyCodes().iKeyCode[kIdxSBL], 0);
+      scorer->Click("btnMenu");
+      scorer->RunDueTimers();
+    }
+  };
+  scorer->KeyUp(kSpaceKey, 0);
+  for (int i = 0; i < 50; ++i) {
+    h.clock.Advance(100);
+    scorer->RunDueTimers();
+  }
+  scorer->KeyUp(scorer->keyCodes().iKeyCode[IndexOfSegment("S20")], 0);
+  for (int i = 0; i < 5; ++i) {
+    h.clock.Advance(100);
+    scorer->RunDueTimers();
+  }
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(scorer->iPendingKey, 0);
+  EXPECT_EQ(scorer->iPlayerNum, 1);  // btnMenu was not taken
+  EXPECT_EQ(scorer->iScore[1], 20);
+  EXPECT_EQ(scorer->iDartCount, 1);
+}
+
+TEST(Records, AFailedWriteLeavesTheOldRecordsAlone) {
+  Harness h;
+  const std::string old = std::string(BuildStatsHeader()) + "\r\nold line\r\n";
+  h.home.Write("STATS.csv", old);
+  std::filesystem::create_directory(h.home.File("log.txt"));  // cannot be appended to
+  h.home.Write("tmp.txt", "previous");
+  PlayMatch(h, 1, {"T20", "S05", "OUT"});
+  const std::string stats = h.ReadFile("STATS.csv");
+  EXPECT_EQ(stats.substr(0, old.size()), old);
+  EXPECT_EQ(Lines(stats).size(), 3u);
+  EXPECT_NE(h.ReadFile("tmp.txt").find("SCORE:520"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(h.home.File("log.txt")));
 }
 
 }  // namespace
