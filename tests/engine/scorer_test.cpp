@@ -514,3 +514,32 @@ TEST(Records, AFailedWriteLeavesTheOldRecordsAlone) {
 
 }  // namespace
 }  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+TEST(CountUp, Multiple2DrawsAnOrderEveryTurnAndRecordsIt) {
+  Harness h;
+  h.s().Click("chkOption(2)");
+  // S01 three times scores 1 + 2 + 3 in every order.
+  PlayMatch(h, 2, {"S01", "S01", "S01"});
+  const std::vector<std::string> lines = Lines(h.ReadFile("STATS.csv"));
+  for (int p = 1; p <= 2; ++p) {
+    const std::vector<std::string> f = Fields(lines[static_cast<std::size_t>(p)]);
+    EXPECT_EQ(f[kFieldGameKind], "CU__SM_");
+    EXPECT_EQ(f[kFieldGameName].substr(0, 31), "MULTIPLE COUNTUP[Bull Separate]");
+    EXPECT_EQ(f[kFieldScore], "48");
+    const std::string& orders = f[kFieldTemp01];
+    ASSERT_EQ(orders.size(), 6u + 8 * 6 + 7) << orders;
+    EXPECT_EQ(orders.substr(0, 6), "ORDER:");
+    for (int r = 0; r < 8; ++r) {
+      const std::string one = orders.substr(6 + static_cast<std::size_t>(r) * 7, 6);
+      EXPECT_TRUE(one == "x1x2x3" || one == "x1x3x2" || one == "x2x1x3" || one == "x3x1x2" || one == "x2x3x1" ||
+                  one == "x3x2x1")
+          << one;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quiverly::test
