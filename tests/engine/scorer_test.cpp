@@ -543,3 +543,57 @@ TEST(CountUp, Multiple2DrawsAnOrderEveryTurnAndRecordsIt) {
 
 }  // namespace
 }  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+TEST(Awards, EffectButtonsPlayByHandAndTheCountsGoAtTheNextMatch) {
+  Harness h;
+  h.s().Click("btnEffect(7)");  // hidden: no click
+  EXPECT_TRUE(h.host.awards.empty());
+  h.s().DblClick("lblMessage");
+  ASSERT_TRUE(h.d().btnEffect[7].Shown());
+  h.s().Click("btnEffect(7)");
+  std::vector<int> sounds;
+  for (const auto& a : h.host.awards) sounds.push_back(a[1]);
+  EXPECT_EQ(sounds, (std::vector<int>{48, 49, 47, 50, 55, 56, 51}));
+  EXPECT_EQ(h.s().iAwardCount[1][kAwardHorse], 1);
+  EXPECT_TRUE(h.d().btnEffect[0].enabled);
+  EXPECT_EQ(h.d().lblFooter.text, "");
+  h.s().DblClick("lblMessage");
+  h.Start();
+  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
+}
+
+TEST(Robustness, ClicksKeysAndAnswersInAnyOrder) {
+  Harness h;
+  std::vector<std::string> names;
+  h.d().ForEach([&](const Control& c) {
+    if (c.name != "btnExit") names.push_back(c.name);
+  });
+  SeededRandom dice(5);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(dice.Next() * static_cast<double>(n)); };
+  const std::vector<int> keys = {kSpaceKey, h.KeyOf("STK"), h.KeyOf("T20"), h.KeyOf("SBL"), h.KeyOf("OUT"),
+                                 h.KeyOf("D06"), h.KeyOf("T01"), h.s().keyCodes().iKeyCode[kIdxRST],
+                                 h.s().keyCodes().iKeyCode[kIdxPLY], h.s().keyCodes().iKeyCode[kIdxCHG], 999};
+  for (int step = 0; step < 10000; ++step) {
+    const double r = dice.Next();
+    if (h.host.answers.size() < 3) h.host.answers.push_back(static_cast<int>(pick(4)));
+    if (r < 0.15) h.s().Click(names[pick(names.size())]);
+    else if (r < 0.2) h.s().DblClick(names[pick(names.size())]);
+    else h.Key(keys[pick(keys.size())]);
+    h.Wait(static_cast<std::int64_t>(dice.Next() * 2000));
+    ASSERT_LE(h.s().iDartCount, 3);
+    ASSERT_LE(h.s().iPlayerNum, h.s().iPlayerMax);
+  }
+  if (h.FileExists("STATS.csv")) {
+    for (const std::string& line : Lines(h.ReadFile("STATS.csv"))) {
+      if (line.rfind("REC_INDEX", 0) != 0) {
+        EXPECT_EQ(Fields(line).size(), 81u);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quiverly::test
