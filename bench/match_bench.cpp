@@ -42,13 +42,19 @@ class QuietHost final : public Host {
 
 // A program folder in memory-backed storage when there is one, so the records of every match
 // cost what the engine does rather than what the disk does.
-std::filesystem::path BenchFolder() {
+std::filesystem::path BenchFolder(bool quickBoard) {
   std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   std::string pattern = (base / "quiverly-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) std::abort();
   const std::filesystem::path folder = pattern;
   for (const char* file : {"QUIVERLY.ini", "KEYCODE.ini"})
     std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / file, folder / file);
+  if (quickBoard) {
+    // A board that needs no long quiet time: fewer idle key-scan ticks per dart.
+    SetProgramFolder(folder);
+    WriteIni("BUTTON", "SCANTIME", "100");
+    WriteIni("BUTTON", "BUSYTIME", "100");
+  }
   return folder;
 }
 
@@ -64,7 +70,7 @@ void Advance(Scorer& scorer, VirtualClock& clock, std::int64_t ms) {
 }
 
 void BM_FourPlayerCountUp(benchmark::State& state) {
-  const std::filesystem::path folder = BenchFolder();
+  const std::filesystem::path folder = BenchFolder(state.range(0) != 0);
   SetProgramFolder(folder);
   VirtualClock clock;
   SeededRandom random(1);
@@ -102,6 +108,7 @@ void BM_FourPlayerCountUp(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_FourPlayerCountUp)->Unit(benchmark::kMicrosecond);
+// Argument 0: the default settings (SCANTIME 1500, BUSYTIME 4000); 1: SCANTIME and BUSYTIME 100.
+BENCHMARK(BM_FourPlayerCountUp)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,6 +52,8 @@ struct Control {
   void Touch() { ++revision; }
   // Visible itself and inside a visible frame.
   bool Shown() const { return visible && (!parent || parent->Shown()); }
+  // Can take a click: shown, enabled, and in an enabled frame.
+  bool Live() const { return Shown() && enabled && (!parent || parent->enabled); }
 };
 
 class Display {

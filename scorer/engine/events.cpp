@@ -25,8 +25,7 @@ bool Scorer::Click(std::string_view name) {
   const auto [base, index] = SplitName(name);
   Display& d = display_;
   // A hidden or disabled frame passes no click on to the controls inside it.
-  const bool live = control->Shown() && control->enabled && d.frmMainWindow.enabled &&
-                    (!control->parent || control->parent->enabled);
+  const bool live = control->Live() && d.frmMainWindow.enabled;
   auto check = [&](void (Scorer::*handler)()) {
     if (!live) return;
     control->SetChecked(!control->checked);

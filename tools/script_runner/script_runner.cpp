@@ -203,6 +203,10 @@ class Runner {
       scorer_.KeyUp(kSpaceKey, 0);
       Wait(s.Int(Setting::kBusyTime) + 200);
     } else if (cmd == "click" || cmd == "dblclick") {
+      if (const Control* c = scorer_.display().Find(rest)) {
+        const bool takes = cmd == "click" ? c->Live() : c->Shown();
+        if (!takes) out_ << "note: line " << lineNo << ": " << rest << " is hidden or disabled; the " << cmd << " does nothing\n";
+      }
       const bool known = cmd == "click" ? scorer_.Click(rest) : scorer_.DblClick(rest);
       if (!known) {
         if (!scorer_.display().Find(rest)) throw ScriptError("unknown control '" + rest + "'");
