@@ -186,7 +186,7 @@ std::int64_t Scorer::NextDeadline() const {
 
 void Scorer::RunDueTimers() {
   // Ticks run one at a time, earliest deadline first, never inside another handler.
-  if (runningTimers_ || soundHold_ > 0) return;
+  if (runningTimers_ || holdDepth_ > 0) return;
   runningTimers_ = true;
   while (!bEnded) {
     EngineTimer* next = nullptr;
@@ -210,7 +210,12 @@ void Scorer::RunTimer(EngineTimer& timer) {
 }
 
 void Scorer::Pump(int ms) { host_.Pump(ms < 0 ? 0 : ms); }
-void Scorer::Sleep(int ms) { Pump(ms); }
+// A sleep blocks the program: unlike Pump it lets no input or tick in.
+void Scorer::Sleep(int ms) {
+  ++holdDepth_;
+  Pump(ms);
+  --holdDepth_;
+}
 
 // ---------------------------------------------------------------- turn flow
 
@@ -532,11 +537,7 @@ void Scorer::PlaySoundById(int soundNo) {
   const bool sync = !IsAsynchronousSound(soundNo);
   const int length = host_.PlaySoundFile(file.string(), sync);
   // A synchronous sound holds the program for its length: input meanwhile is not seen.
-  if (sync && length > 0) {
-    ++soundHold_;
-    Sleep(length);
-    --soundHold_;
-  }
+  if (sync && length > 0) Sleep(length);
   if (soundNo >= 3) PostLamp('0');
 }
 

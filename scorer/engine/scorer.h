@@ -52,8 +52,8 @@ class Scorer {
   // Runs every timer whose deadline is at or before the clock's now. Not re-entrant: a call made
   // while a tick or a synchronous sound runs returns at once, and the ticks follow afterwards.
   void RunDueTimers();
-  // True while a synchronous sound holds the program: keys and clicks are not taken.
-  bool Holding() const { return soundHold_ > 0; }
+  // True while a sleep or a synchronous sound holds the program: keys and clicks are not taken.
+  bool Holding() const { return holdDepth_ > 0; }
 
   // ---- Window events ----
   void KeyDown(int keyCode, int shift);
@@ -181,7 +181,9 @@ class Scorer {
   void ApplyNumLockPlay();
   void ApplyNumLockEdit();
   void SetScrollLock(bool on);
+  // Lets pending events run (the host may deliver input meanwhile) and waits.
   void Pump(int ms);
+  // Waits without taking input, as a blocked program does.
   void Sleep(int ms);
   // The common tail of every match end (menu controls back, result screen, records).
   void FinishEndGame(bool writeStats);
@@ -246,7 +248,7 @@ class Scorer {
   std::vector<int> histScore_;
   std::vector<std::string> histSeg_;
   std::string mainTitle_;
-  int soundHold_ = 0;          // inside a synchronous sound: the program takes no input
+  int holdDepth_ = 0;  // inside a sleep or a synchronous sound: the program takes no input
   bool runningTimers_ = false;
   std::int64_t timeTextDue_ = 0;
 };
