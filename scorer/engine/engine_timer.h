@@ -23,8 +23,15 @@ class EngineTimer {
   bool IsDue(std::int64_t now) const { return Enabled() && due_ <= now; }
   // Called when the tick runs: the next tick is one interval from now (missed ticks are not repeated).
   void Rearm(std::int64_t now) { due_ = now + interval_; }
+  void SetDue(std::int64_t due) { due_ = due; }
+  // The first tick of the timer's grid (its deadline plus whole intervals) after t, or at or after t.
+  std::int64_t GridAfter(std::int64_t t) const { return due_ > t ? due_ : due_ + ((t - due_) / Step() + 1) * Step(); }
+  std::int64_t GridAtOrAfter(std::int64_t t) const {
+    return due_ >= t ? due_ : due_ + ((t - due_ + Step() - 1) / Step()) * Step();
+  }
 
  private:
+  std::int64_t Step() const { return interval_ > 0 ? interval_ : 1; }
   bool enabled_ = false;
   int interval_;
   std::int64_t due_ = 0;

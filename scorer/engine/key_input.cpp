@@ -113,7 +113,11 @@ void Scorer::TimerKeyScan() {
   // The time line shows minutes: it is rebuilt when a new minute may have begun, not every tick.
   if (NowMs() >= timeTextDue_) {
     const LocalDateTime t = LocalNow();
-    display_.lblTime.SetText("Start[" + dtGameStart.HourMinuteText() + "]- Now[" + t.HourMinuteText() + "]");
+    const int minute = t.hour * 60 + t.minute;
+    if (minute != timeTextMinute_) {
+      display_.lblTime.SetText("Start[" + dtGameStart.HourMinuteText() + "]- Now[" + t.HourMinuteText() + "]");
+      timeTextMinute_ = minute;
+    }
     timeTextDue_ = NowMs() + std::max(0, 59 - t.second) * 1000;
   }
   Pump(0);
@@ -139,6 +143,8 @@ void Scorer::TimerKeyScan() {
   } else {
     display_.lblMessage.SetText("READY");
   }
+  readyRevision_ = display_.lblMessage.revision;
+  titleRevision_ = display_.frmMainWindow.revision;
   if (!bEnded) tmrKeyScan.SetEnabled(true, NowMs());
 }
 

@@ -177,11 +177,38 @@ void Scorer::Unload() {
 
 // ---------------------------------------------------------------- time
 
-std::int64_t Scorer::NextDeadline() const {
-  std::int64_t best = -1;
-  for (const EngineTimer* t : {&tmrKeyScan, &tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
+// Key-scan ticks that would find nothing to do are not run one by one: while the scan is idle
+// (no key pending, "READY" shown, the time line current) its deadline stays behind as the anchor
+// of its 100 ms grid, and the next tick that matters is put back on that grid. The ticks run at
+// the same times as without this, with far fewer calls.
+bool Scorer::ScanStateIdle() const {
+  // The revisions tell that neither line changed since the last tick left them.
+  return iPendingKey == 0 && display_.lblMessage.revision == readyRevision_ &&
+         display_.frmMainWindow.revision == titleRevision_;
+}
+
+void Scorer::UpdateScanCoalescing(std::int64_t now) {
+  if (!scanCoalesced_) return;
+  if (!tmrKeyScan.Enabled()) {
+    scanCoalesced_ = false;
+  } else if (!ScanStateIdle()) {
+    // Something happened now; the idle tick of this instant came before it.
+    tmrKeyScan.SetDue(tmrKeyScan.GridAfter(now));
+    scanCoalesced_ = false;
+  }
+}
+
+std::int64_t Scorer::ScanDue() const {
+  return scanCoalesced_ ? tmrKeyScan.GridAtOrAfter(timeTextDue_) : tmrKeyScan.Due();
+}
+
+std::int64_t Scorer::NextDeadline() {
+  if (bEnded) return -1;
+  UpdateScanCoalescing(NowMs());
+  std::int64_t best = tmrKeyScan.Enabled() ? ScanDue() : -1;
+  for (const EngineTimer* t : {&tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
     if (t->Enabled() && (best < 0 || t->Due() < best)) best = t->Due();
-  return bEnded ? -1 : best;
+  return best;
 }
 
 void Scorer::RunDueTimers() {
@@ -189,11 +216,30 @@ void Scorer::RunDueTimers() {
   if (runningTimers_ || holdDepth_ > 0) return;
   runningTimers_ = true;
   while (!bEnded) {
-    EngineTimer* next = nullptr;
     const std::int64_t now = NowMs();
-    for (EngineTimer* t : {&tmrKeyScan, &tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
-      if (t->IsDue(now) && (!next || t->Due() < next->Due())) next = t;
+    UpdateScanCoalescing(now);
+    EngineTimer* next = nullptr;
+    std::int64_t nextDue = 0;
+    if (tmrKeyScan.Enabled() && ScanDue() <= now) {
+      next = &tmrKeyScan;
+      nextDue = ScanDue();
+    }
+    for (EngineTimer* t : {&tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
+      if (t->IsDue(now) && (!next || t->Due() < nextDue)) {
+        next = t;
+        nextDue = t->Due();
+      }
     if (!next) break;
+    if (next == &tmrKeyScan) {
+      if (coalesceIdleScans_ && !scanCoalesced_ && ScanStateIdle() && now < timeTextDue_) {
+        scanCoalesced_ = true;  // an idle tick: keep the grid, run nothing
+        continue;
+      }
+      if (scanCoalesced_) {
+        tmrKeyScan.SetDue(nextDue);
+        scanCoalesced_ = false;
+      }
+    }
     RunTimer(*next);
   }
   runningTimers_ = false;
@@ -370,6 +416,7 @@ void Scorer::PrepareMatch() {
   if (d.chkInputName.checked) DblClickLblPlayerLabel(11);
   dtGameStart = LocalNow();
   timeTextDue_ = 0;
+  timeTextMinute_ = -1;
   bResultShown = false;
   iResultTicks = 0;
   bAbortMatch = false;
@@ -512,7 +559,10 @@ void Scorer::SetHist(int player, int round, int dart, int score, std::string seg
 
 // ---------------------------------------------------------------- outside world
 
-void Scorer::PostLamp(int key) { host_.PostKey(GetUsbIoTitle(), key); }
+void Scorer::PostLamp(int key) {
+  if (usbIoTitle_.empty()) usbIoTitle_ = GetUsbIoTitle();
+  host_.PostKey(usbIoTitle_, key);
+}
 
 namespace {
 void ApplyLock(Host& host, LockState state) {

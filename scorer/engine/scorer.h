@@ -48,10 +48,12 @@ class Scorer {
 
   // ---- Time ----
   // The earliest deadline of a running timer, or -1 when none runs.
-  std::int64_t NextDeadline() const;
+  std::int64_t NextDeadline();
   // Runs every timer whose deadline is at or before the clock's now. Not re-entrant: a call made
   // while a tick or a synchronous sound runs returns at once, and the ticks follow afterwards.
   void RunDueTimers();
+  // Idle key-scan ticks are skipped by default (same behaviour, fewer calls); off runs every tick.
+  void SetCoalesceIdleScans(bool on) { coalesceIdleScans_ = on; }
   // True while a sleep or a synchronous sound holds the program: keys and clicks are not taken.
   bool Holding() const { return holdDepth_ > 0; }
 
@@ -250,7 +252,16 @@ class Scorer {
   std::string mainTitle_;
   int holdDepth_ = 0;  // inside a sleep or a synchronous sound: the program takes no input
   bool runningTimers_ = false;
+  bool scanCoalesced_ = false;  // idle key-scan ticks are being skipped
+  bool coalesceIdleScans_ = true;
+  bool ScanStateIdle() const;
+  void UpdateScanCoalescing(std::int64_t now);
+  std::int64_t ScanDue() const;
   std::int64_t timeTextDue_ = 0;
+  int timeTextMinute_ = -1;
+  std::uint64_t readyRevision_ = ~std::uint64_t{0};  // lblMessage as the last key-scan tick left it
+  std::uint64_t titleRevision_ = ~std::uint64_t{0};
+  std::string usbIoTitle_;
 };
 
 }  // namespace quiverly

@@ -597,3 +597,42 @@ TEST(Robustness, ClicksKeysAndAnswersInAnyOrder) {
 
 }  // namespace
 }  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+std::string Snapshot(const Display& d) {
+  std::ostringstream out;
+  d.ForEach([&](const Control& c) {
+    out << c.name << '|' << c.text << '|' << c.visible << c.enabled << c.checked << '|' << c.foreColor << ','
+        << c.backColor << '|' << c.listIndex << '\n';
+  });
+  return out.str();
+}
+
+TEST(Timers, SkippingIdleScanTicksChangesNothingThatCanBeSeen) {
+  Harness skipping;
+  Harness everyTick;
+  everyTick.s().SetCoalesceIdleScans(false);
+  SeededRandom dice(3);
+  const std::vector<int> keys = {kSpaceKey, skipping.KeyOf("T20"), skipping.KeyOf("S01"), skipping.KeyOf("DBL"),
+                                 skipping.KeyOf("STK"), skipping.KeyOf("D02"), skipping.KeyOf("OUT")};
+  for (int step = 0; step < 1500; ++step) {
+    const int key = keys[static_cast<std::size_t>(dice.Next() * static_cast<double>(keys.size()))];
+    const bool down = dice.Next() < 0.3;
+    const std::int64_t wait = static_cast<std::int64_t>(dice.Next() * 1800);
+    for (Harness* h : {&skipping, &everyTick}) {
+      if (down) h->s().KeyDown(key, 0);
+      h->s().KeyUp(key, 0);
+    }
+    ASSERT_EQ(Snapshot(skipping.d()), Snapshot(everyTick.d())) << "after the key of step " << step;
+    for (std::int64_t t = 0; t < wait; t += 50) {
+      skipping.Wait(50);
+      everyTick.Wait(50);
+      ASSERT_EQ(Snapshot(skipping.d()), Snapshot(everyTick.d())) << "step " << step << " at +" << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quiverly::test
