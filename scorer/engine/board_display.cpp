@@ -38,7 +38,30 @@ void Scorer::ShowShootAt(int player) {
   d.lblScore.SetForeColor(colour);
   for (int i = 1; i <= 3; ++i) d.lblCount[i].SetForeColor(colour);
   d.lblShootAt.SetForeColor(colour);
-  if (iGameKind == kCountUp || iGameKind == kEaglesEye || IsZeroOne(iGameKind)) {
+  const int r = iRound;
+  const bool turnStart = iDartCount == 0 || iDartCount == 3;
+  const std::string score = std::to_string(iScore[static_cast<std::size_t>(player)]);
+  if (iGameKind == kCricketCountUp) {
+    static const char* const kTargets[] = {"20", "19", "18", "17", "16", "15", "BULL"};
+    if (turnStart) {
+      d.lblScore.SetText(r >= 1 && r <= 7 ? kTargets[r - 1] : "");
+      d.lblShootAt.SetText(r >= 8 ? "SHOOT AT\nSHOOT AT ANY\nCRICKET NUMBER\n15-20 OR BULL" : "SHOOT AT");
+    } else {
+      d.lblScore.SetText(score);
+      d.lblShootAt.SetText(r >= 1 && r <= 7 ? std::string("SHOOT AT ") + kTargets[r - 1] : "SHOOT AT CRICKET NUMBER");
+    }
+  } else if (iGameKind == kHalfIt) {
+    static const char* const kTargets[] = {"15", "16", "DOUBLE", "17", "18", "TRIPLE", "19", "20", "BULL"};
+    const char* target = r >= 1 && r <= 9 ? kTargets[r - 1] : "";
+    if (turnStart) {
+      d.lblScore.SetText(target);
+      if (r == 3 || r == 6) d.lblScore.SetFontSize(150);
+      d.lblShootAt.SetText("SHOOT AT");
+    } else {
+      d.lblScore.SetText(score);
+      d.lblShootAt.SetText(std::string("SHOOT AT ") + target);
+    }
+  } else if (iGameKind == kCountUp || iGameKind == kEaglesEye || IsZeroOne(iGameKind)) {
     d.lblScore.SetText(std::to_string(iScore[static_cast<std::size_t>(player)]));
     if (bMultiple || bMultiple2) {
       const int next = CountUpGame::NextMultiplier(*this, player);

@@ -636,3 +636,45 @@ TEST(Timers, SkippingIdleScanTicksChangesNothingThatCanBeSeen) {
 
 }  // namespace
 }  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+TEST(BoardDisplay, TargetTextsByRoundAndTurnPhase) {
+  struct Case {
+    int kind, round, darts;
+    const char* score;
+    const char* shootAt;
+  } cases[] = {
+      {2, 1, 0, "20", "SHOOT AT"},
+      {2, 7, 3, "BULL", "SHOOT AT"},
+      {2, 8, 0, "", "SHOOT AT\nSHOOT AT ANY\nCRICKET NUMBER\n15-20 OR BULL"},
+      {2, 6, 1, "42", "SHOOT AT 15"},
+      {2, 9, 2, "42", "SHOOT AT CRICKET NUMBER"},
+      {14, 3, 0, "DOUBLE", "SHOOT AT"},
+      {14, 9, 0, "BULL", "SHOOT AT"},
+      {14, 6, 2, "42", "SHOOT AT TRIPLE"},
+      {1, 4, 1, "42", ""},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.s().iGameKind = c.kind;
+    h.s().iPlayerMax = 2;
+    h.s().iRound = c.round;
+    h.s().iDartCount = c.darts;
+    h.s().iScore[2] = 42;
+    h.d().lblShootAt.SetText("");
+    h.s().ShowShootAt(2);
+    EXPECT_EQ(h.d().lblScore.text, c.score) << c.kind << "/" << c.round;
+    EXPECT_EQ(h.d().lblShootAt.text, c.shootAt) << c.kind << "/" << c.round;
+    // the player who is up is highlighted, the others show their colour on black
+    EXPECT_EQ(h.d().lblPlayerLabel[2].backColor, 0xC000D7);
+    EXPECT_EQ(h.d().lblPlayerLabel[2].foreColor, kColorBlack);
+    EXPECT_EQ(h.d().lblPlayerLabel[1].foreColor, 0x00D7D7);
+    EXPECT_EQ(h.d().lblScore.foreColor, 0xC000D7);
+    EXPECT_FALSE(h.d().lblPlayerLabel[3].visible);
+  }
+}
+
+}  // namespace
+}  // namespace quiverly::test
