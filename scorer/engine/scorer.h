@@ -45,6 +45,8 @@ class Scorer {
   void Activate();
   void ClickBtnExit();
   bool Ended() const { return bEnded; }
+  // The menu picture on show: 1 (MENU1) or 2 (MENU2), alternated by the menu timer.
+  int MenuPicture() const { return iMenuPicture; }
 
   // ---- Time ----
   // The earliest deadline of a running timer, or -1 when none runs.
