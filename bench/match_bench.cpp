@@ -1,0 +1,114 @@
+// Complete four-player Count-Up matches through the engine on a virtual clock: darts per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/ini_file.h"
+#include "common/key_codes.h"
+#include "common/program_folder.h"
+#include "scorer/engine/scorer.h"
+
+namespace {
+
+using namespace quiverly;
+
+class QuietHost final : public Host {
+ public:
+  explicit QuietHost(VirtualClock& clock) : clock_(clock) {}
+  int Question(const QuestionRequest& r) override { return r.defaultResult; }
+  int NumberPicker(const NumberRequest&) override { return 0; }
+  NameEntryResult NameEntry(const NameEntryRequest& r) override { return {r.names, false}; }
+  void OptionsWindow() override {}
+  void MessageBox(const std::string&, const std::string&) override {}
+  void Beep() override {}
+  int PlaySoundFile(const std::string&, bool) override { return 0; }
+  void StopSound() override {}
+  void PlayAward(int, int, int) override {}
+  bool WindowExists(const std::string&) override { return false; }
+  void PostKey(const std::string&, int) override {}
+  void PostClose(const std::string&) override {}
+  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+  void OpenDocument(const std::string&) override {}
+  bool AnotherInstanceRuns() override { return false; }
+  void ShowSplash(bool) override {}
+  bool IsLockKeyOn(LockKey) override { return false; }
+  void PressLockKey(LockKey) override {}
+  void Pump(int ms) override { clock_.Advance(ms); }
+
+ private:
+  VirtualClock& clock_;
+};
+
+// A program folder in memory-backed storage when there is one, so the records of every match
+// cost what the engine does rather than what the disk does.
+std::filesystem::path BenchFolder(bool quickBoard) {
+  std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "quiverly-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  const std::filesystem::path folder = pattern;
+  for (const char* file : {"QUIVERLY.ini", "KEYCODE.ini"})
+    std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / file, folder / file);
+  if (quickBoard) {
+    // A board that needs no long quiet time: fewer idle key-scan ticks per dart.
+    SetProgramFolder(folder);
+    WriteIni("BUTTON", "SCANTIME", "100");
+    WriteIni("BUTTON", "BUSYTIME", "100");
+  }
+  return folder;
+}
+
+void Advance(Scorer& scorer, VirtualClock& clock, std::int64_t ms) {
+  const std::int64_t target = clock.NowMs() + ms;
+  for (;;) {
+    const std::int64_t due = scorer.NextDeadline();
+    if (due < 0 || due > target) break;
+    clock.SetMs(due);
+    scorer.RunDueTimers();
+  }
+  clock.SetMs(target);
+}
+
+void BM_FourPlayerCountUp(benchmark::State& state) {
+  const std::filesystem::path folder = BenchFolder(state.range(0) != 0);
+  SetProgramFolder(folder);
+  VirtualClock clock;
+  SeededRandom random(1);
+  QuietHost host(clock);
+  Scorer scorer(host, clock, random);
+  scorer.Main();
+  scorer.Activate();
+  scorer.Click("optPlayers(4)");
+  const int scan = scorer.settings().Int(Setting::kScanTime);
+  const int busy = scorer.settings().Int(Setting::kBusyTime);
+  const std::array<int, 4> keys = {scorer.keyCodes().iKeyCode[0], scorer.keyCodes().iKeyCode[kIdxDBL],
+                                   scorer.keyCodes().iKeyCode[IndexOfSegment("S05")],
+                                   scorer.keyCodes().iKeyCode[kIdxOUT]};
+  std::int64_t darts = 0;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    // One match: START, then 8 rounds of 4 players, 3 darts and a PLAYER CHANGE each.
+    scorer.KeyUp(kSpaceKey, 0);
+    Advance(scorer, clock, busy + 200);
+    while (scorer.iPlayerNum != 0) {
+      for (int d = 0; d < 3 && scorer.iPlayerNum != 0; ++d) {
+        scorer.KeyUp(keys[next++ % keys.size()], 0);
+        Advance(scorer, clock, scan + 200);
+        ++darts;
+      }
+      if (scorer.iPlayerNum != 0) {
+        scorer.KeyUp(kSpaceKey, 0);
+        Advance(scorer, clock, busy + 200);
+      }
+    }
+    scorer.KeyUp(kSpaceKey, 0);  // close the result screen
+    Advance(scorer, clock, busy + 200);
+  }
+  state.counters["darts_per_second"] = benchmark::Counter(static_cast<double>(darts), benchmark::Counter::kIsRate);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+// Argument 0: the default settings (SCANTIME 1500, BUSYTIME 4000); 1: SCANTIME and BUSYTIME 100.
+BENCHMARK(BM_FourPlayerCountUp)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
