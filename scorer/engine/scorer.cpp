@@ -440,6 +440,7 @@ void Scorer::PrepareMatch() {
     iMarkTotal[static_cast<std::size_t>(j)].fill(0);
     d.lblPlayerCount[j].SetFontSize(64);
   }
+  stats = MatchStatistics{};
   ResetMatchHistory(32);
   ApplyNumLockPlay();
   Pump(0);

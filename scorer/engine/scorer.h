@@ -29,6 +29,23 @@ enum Award : int {
 };
 
 inline constexpr int kMaxPlayers = 4;
+
+// The statistics figures of a match: set by the games (points per round in the zero-one games,
+// marks per round in cricket), read by the result texts and the statistics screen. Per-player
+// arrays are indexed 1..4; the split sets by class first (odd/even rounds 1..2, thirds 1..3).
+struct MatchStatistics {
+  std::array<double, 5> sngStats80{};       // 80% statistic, taken once per match
+  std::array<double, 5> sngStatsFull{};     // the same over the whole match
+  std::array<std::array<double, 5>, 3> sngStats80Dbl{}, sngStatsFullDbl{};
+  std::array<std::array<double, 5>, 4> sngStats80Trio{}, sngStatsFullTrio{};
+  bool bStats80Fixed = false;
+  bool bStatsFullFixed = false;
+  std::array<double, 5> sngStats80Shown{};  // the value of the 80% text the result shows
+  std::array<double, 5> sngPerDart{};       // the value of the 100% text (per dart)
+  std::array<int, 5> iRankValue{};          // ranking value of zero-one and cricket
+  std::array<int, 5> iInBullCount{};        // inner bulls hit (Count-Up, Bull Shoot)
+  std::array<int, 5> iOutBullCount{};       // outer bulls hit
+};
 // Player colours (Windows colour numbers).
 inline constexpr std::array<std::int32_t, 5> kPlayerColor = {0, 0x00D7D7, 0xC000D7, 0x00D700, 0x0060FF};
 
@@ -123,6 +140,7 @@ class Scorer {
   int iDialogResult = 0;
   std::array<std::string, 25> strPlayerName{};
   std::array<std::array<int, 7>, 5> iMarkTotal{};
+  MatchStatistics stats;
 
   // History: (player 1..4, round 1.., dart 1..3).
   int HistScore(int player, int round, int dart) const;
