@@ -7,11 +7,39 @@
 namespace quiverly {
 namespace {
 
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// Opening a converter costs far more than a short conversion, so each thread keeps its own
+// pair open for the life of the thread.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd_ != kNoConverter) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+iconv_t ToCp932() {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter.get();
+}
+
+iconv_t FromCp932() {
+  thread_local Converter converter("UTF-8", "CP932");
+  return converter.get();
+}
+
 // One conversion through glibc's iconv; an unconvertible character is replaced and skipped.
-std::string Convert(const char* to, const char* from, std::string_view in, std::string_view replacement,
+std::string Convert(iconv_t cd, std::string_view in, std::string_view replacement,
                     std::size_t (*skip)(std::string_view)) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  if (cd == kNoConverter) return std::string(in);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state for every text
   std::string out;
   out.reserve(in.size() * 2);
   char buffer[1024];
@@ -32,7 +60,6 @@ std::string Convert(const char* to, const char* from, std::string_view in, std::
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  iconv_close(cd);
   return out;
 }
 
@@ -87,12 +114,12 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string Utf8ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);  // the common case needs no converter
-  return Convert("CP932", "UTF-8", utf8, "?", SkipUtf8);
+  return Convert(ToCp932(), utf8, "?", SkipUtf8);
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);
-  return Convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", SkipCp932);
+  return Convert(FromCp932(), bytes, "\xEF\xBF\xBD", SkipCp932);
 }
 
 std::string DecodeFileText(std::string_view bytes, TextEncoding* detected) {
