@@ -12,6 +12,7 @@ struct QuestionRequest {
   std::string message;
   std::vector<std::string> buttons;  // 1..3 captions
   int defaultResult = 0;             // the answer of the close box
+  // Answers are button indexes: 0 the first button, 1 the second ...
 };
 
 struct NumberRequest {

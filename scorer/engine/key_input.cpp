@@ -209,8 +209,10 @@ void Scorer::StuckDialog() {
   const std::string message = strLastSeg.empty() || strLastSeg == kSegMiss
                                   ? std::string(kStuckButton) + kStuckTail
                                   : strLastSeg + kStuckSegment + kStuckTail;
-  const int answer = host_.Question({GetStackTitle(), message, {"O K"}, 1});
-  iDialogResult = answer == -1 ? 1 : answer;
+  const int answer = host_.Question({GetStackTitle(), message, {"O K"}, -1});
+  // Closed by its close box the box leaves -1, which would keep the scorer deaf to every key
+  // for good; however it closed, the stuck state ends with it.
+  iDialogResult = answer == -1 ? 0 : answer;
   dtLastStuck = NowMs();
   bBusy = false;
   display_.btnStart.SetEnabled(true);

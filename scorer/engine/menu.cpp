@@ -348,13 +348,11 @@ void Scorer::ClickBtnMenu() {
   } else {
     if (MatchPastFirstMoment() && iRoboPlayer2 == 4) {
       QuestionRequest q{GetSelectTitle(),
-                        "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\xE4\xB8\xAD\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8C"
-                        "\xE3\x83\xA1\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x81\xAB\xE6\x88\xBB\xE3\x81\xA3"
-                        "\xE3\x81\xA6\xE3\x81\x84\xE3\x81\x84\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F",
+                        "ゲーム中ですがメニューに戻っていいですか？",
                         {"OK", "Cancel"},
-                        2};
+                        1};
       iDialogResult = host_.Question(q);
-      if (iDialogResult != 1) {
+      if (iDialogResult != 0) {
         iPendingKey = 0;
         dLastKeyTime = NowMs();
         d.btnExit.SetEnabled(true);

@@ -98,14 +98,12 @@ void Scorer::ClickBtnExit() {
   display_.btnMenu.SetEnabled(false);
   Pump(0);
   if (iPlayerNum != 0 && MatchPastFirstMoment() && iRoboPlayer2 == 4) {
-    QuestionRequest q{GetSelectTitle(), "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\xE4\xB8\xAD\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8C"
-                                        "\xE7\xB5\x82\xE4\xBA\x86\xE3\x81\x97\xE3\x81\xA6\xE3\x81\x84\xE3\x81\x84\xE3\x81\xA7"
-                                        "\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F",
-                      {"OK", "Cancel"}, 2};
+    QuestionRequest q{GetSelectTitle(), "ゲーム中ですが終了していいですか？",
+                      {"OK", "Cancel"}, 1};
     iDialogResult = host_.Question(q);
     iPendingKey = 0;
     dLastKeyTime = NowMs();
-    if (iDialogResult != 1) {
+    if (iDialogResult != 0) {
       display_.btnExit.SetEnabled(true);
       display_.btnMenu.SetEnabled(true);
       return;

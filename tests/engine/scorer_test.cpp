@@ -295,10 +295,10 @@ TEST(TurnFlow, MenuDuringAMatchAsksOnceItIsUnderWay) {
   EXPECT_EQ(h.s().iPlayerNum, 0);
   h.Start();
   h.Dart("T20");
-  h.host.answers.push_back(2);  // Cancel
+  h.host.answers.push_back(1);  // Cancel
   h.s().Click("btnMenu");
   EXPECT_EQ(h.s().iPlayerNum, 1);
-  h.host.answers.push_back(1);
+  h.host.answers.push_back(0);  // OK
   h.s().Click("btnMenu");
   EXPECT_EQ(h.s().iPlayerNum, 0);
   EXPECT_EQ(h.host.questions.size(), 2u);
@@ -322,11 +322,11 @@ TEST(StartUp, ExitDuringAMatchAsksAndFromTheMenuSavesTheChoices) {
   Harness h;
   h.Start();
   h.Dart("T20");
-  h.host.answers.push_back(2);
+  h.host.answers.push_back(1);  // Cancel
   h.s().Click("btnExit");
   EXPECT_FALSE(h.s().Ended());
   EXPECT_EQ(h.s().iPlayerNum, 1);
-  h.host.answers.push_back(1);
+  h.host.answers.push_back(0);  // OK
   h.s().Click("btnMenu");
   h.s().Click("btnGameChg(1)");
   h.s().Click("optPlayers(3)");

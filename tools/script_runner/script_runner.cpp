@@ -346,7 +346,7 @@ Script lines, one command a line; '#' starts a comment line:
   game KIND               at the menu, step the game selector to KIND (1..15 or COUNTUP, EAGLE, ...)
   players N               check optPlayers(N)
   answer N                queue the answer of the next question box or number picker (iDialogResult):
-                          the button number (1 = first button) or the number picked
+                          the index of the button pressed (0 = the first button) or the number picked
   answer names A|B|C|D    queue the next name entry: the names of rows 1..4 (an empty field keeps the name)
   answer swap             queue the next name entry: its swap button "1P <-> 2P" pressed
   answer options          queue the next options window: closed as it is
