@@ -22,7 +22,11 @@ bool Scorer::Click(std::string_view name) {
   Control* control = display_.Find(name);
   if (!control) return false;
   if (Holding() || bEnded) return true;
-  const auto [base, index] = SplitName(name);
+  // Plain variables rather than a structured binding, which lambdas below could not capture
+  // with every compiler we build with.
+  const std::pair<std::string_view, int> split = SplitName(name);
+  const std::string_view base = split.first;
+  const int index = split.second;
   Display& d = display_;
   // A hidden or disabled frame passes no click on to the controls inside it.
   const bool live = control->Live() && d.frmMainWindow.enabled;
@@ -72,7 +76,11 @@ bool Scorer::DblClick(std::string_view name) {
   Control* control = display_.Find(name);
   if (!control) return false;
   if (Holding() || bEnded) return true;
-  const auto [base, index] = SplitName(name);
+  // Plain variables rather than a structured binding, which lambdas below could not capture
+  // with every compiler we build with.
+  const std::pair<std::string_view, int> split = SplitName(name);
+  const std::string_view base = split.first;
+  const int index = split.second;
   const bool live = control->Shown() && display_.frmMainWindow.enabled;
   if (base == "lblPlayerLabel") {
     if (live) DblClickLblPlayerLabel(index);
