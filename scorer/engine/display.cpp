@@ -109,6 +109,8 @@ Display::Display() {
   fraDirectInput.visible = false;
   fraDirectInput.top = 120;
   chkStatsHold.visible = false;
+  chkStatsHold.text = "STATS Display Hold";
+  btnDispAnother.text = "Display SW";
   btnDispAnother.visible = false;
   lblRanking.visible = false;
   picBackFrame.visible = false;
