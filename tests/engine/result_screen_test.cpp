@@ -116,14 +116,14 @@ TEST(ResultScreen, TwoPlayerZeroOneOpensOnTheVsPanelAndDisplaySwitchToggles) {
   EXPECT_TRUE(d.btnDispAnother.Shown());
   EXPECT_TRUE(d.chkStatsHold.Shown());
 
-  h.s().ClickBtnDispAnother();
+  EXPECT_TRUE(h.s().Click("btnDispAnother"));
   EXPECT_FALSE(d.fraVsStats.Shown());
   EXPECT_EQ(d.lblCuAverage[1].text, "ANN\n58.3");
   EXPECT_EQ(d.lblCuAverage[2].text, "BEN\n41.0");
   EXPECT_TRUE(d.btnDispAnother.Shown());
   EXPECT_TRUE(d.btnStart.focused);
 
-  h.s().ClickBtnDispAnother();
+  EXPECT_TRUE(h.s().Click("btnDispAnother"));
   EXPECT_TRUE(d.fraVsStats.Shown());
 }
 
