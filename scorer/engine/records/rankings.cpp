@@ -1,5 +1,6 @@
 // Entering a finished match in the rankings, and the ranking shown over the menu.
 #include <cmath>
+#include <optional>
 
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"

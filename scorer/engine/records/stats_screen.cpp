@@ -1,4 +1,6 @@
 // The statistics screen drawn over the board at the end of a match.
+#include <initializer_list>
+
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/records/result_screen.h"
