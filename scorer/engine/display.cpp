@@ -26,6 +26,12 @@ void Control::SetTop(int value) { Assign(*this, top, value); }
 void Control::SetLeft(int value) { Assign(*this, left, value); }
 void Control::SetHeight(int value) { Assign(*this, height, value); }
 void Control::SetWidth(int value) { Assign(*this, width, value); }
+void Control::SetFontName(std::string_view value) {
+  if (fontName == value) return;
+  fontName = std::string(value);
+  Touch();
+}
+void Control::SetAlignment(int value) { Assign(*this, alignment, value); }
 void Control::SetListIndex(int value) { Assign(*this, listIndex, value); }
 
 Display::Display() {
@@ -63,6 +69,11 @@ Display::Display() {
   array(btnSegmentT, "btnSegmentT", 1, 20);
   array(btnSegmentBULL, "btnSegmentBULL", 0, 1);
   Register(btnSegmentOUT, "btnSegmentOUT");
+  array(lblVsCount, "lblVsCount", 1, 2);
+  array(lblVsStats, "lblVsStats", 1, 2);
+  array(lblVsStatsTitle, "lblVsStatsTitle", 1, 2);
+  array(lblVsOrange, "lblVsOrange", 0, 5);
+  array(lblVsGreen, "lblVsGreen", 0, 1);
   for (int n = 1; n <= 20; ++n)
     for (Control* c : {&btnSegmentS[n], &btnSegmentD[n], &btnSegmentT[n]}) c->parent = &fraDirectInput;
   btnSegmentBULL[0].parent = btnSegmentBULL[1].parent = btnSegmentOUT.parent = &fraDirectInput;
@@ -98,6 +109,8 @@ Display::Display() {
   fraDirectInput.visible = false;
   fraDirectInput.top = 120;
   chkStatsHold.visible = false;
+  chkStatsHold.text = "STATS Display Hold";
+  btnDispAnother.text = "Display SW";
   btnDispAnother.visible = false;
   lblRanking.visible = false;
   picBackFrame.visible = false;
@@ -107,6 +120,57 @@ Display::Display() {
   static const char* const kEffectCaptions[] = {"Hat", "\xE9\xBB\x92", "Bed", "180", "Low", "High", "\xE9\xA6\xAC",
                                                 "\xE5\x85\xA8"};
   for (int i = 0; i < 8; ++i) btnEffect[i].text = kEffectCaptions[i];
+  SetUpResultControls();
+}
+
+// The head-to-head panel covers the board: a column per player (name, score, eight rows of
+// averages) and the row captions between them.
+void Display::SetUpResultControls() {
+  constexpr int kRowTop = 2640, kRowHeight = 600, kColumnWidth = 4920, kCaptionLeft = 5220, kCaptionWidth = 3495;
+  fraVsStats.visible = false;
+  fraVsStats.left = 0;
+  fraVsStats.top = 1200;
+  fraVsStats.width = 13935;
+  fraVsStats.height = 7935;
+  fraVsStats.backColor = kColorBlack;
+  auto place = [&](Control& c, int left, int top, int width, int height, double font) {
+    c.parent = &fraVsStats;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.fontSize = font;
+    c.backColor = kColorBlack;
+    c.foreColor = kColorWhite;
+    c.alignment = 2;
+  };
+  for (int p = 1; p <= 2; ++p) {
+    const int left = p == 1 ? 120 : 13935 - 120 - kColumnWidth;
+    place(lblVsStatsTitle[p], left, 120, kColumnWidth, 1080, 20);
+    place(lblVsCount[p], left, 1200, kColumnWidth, 1320, 48);
+    place(lblVsStats[p], left, kRowTop, kColumnWidth, 8 * kRowHeight, 26);
+  }
+  // Captions on the value rows: singles on row 0, doubles on 2..3, trios on 5..7; the group
+  // names on the empty rows above them.
+  static constexpr const char* kOrange[] = {"SINGLES", "FIRST", "SECOND", "FIRST", "SECOND", "THIRD"};
+  static constexpr int kOrangeRow[] = {0, 2, 3, 5, 6, 7};
+  for (int i = 0; i < 6; ++i) {
+    place(lblVsOrange[i], kCaptionLeft, kRowTop + kOrangeRow[i] * kRowHeight, kCaptionWidth, kRowHeight, 20);
+    lblVsOrange[i].text = kOrange[i];
+    lblVsOrange[i].foreColor = 0x0080FF;
+  }
+  static constexpr const char* kGreen[] = {"DOUBLES", "TRIOS"};
+  static constexpr int kGreenRow[] = {1, 4};
+  for (int i = 0; i < 2; ++i) {
+    place(lblVsGreen[i], kCaptionLeft, kRowTop + kGreenRow[i] * kRowHeight, kCaptionWidth, kRowHeight, 20);
+    lblVsGreen[i].text = kGreen[i];
+    lblVsGreen[i].foreColor = 0x00C000;
+  }
+  // Fixed pitch so that the ranking's columns line up.
+  lblRanking.fontName = "Monospace";
+  lblRanking.fontSize = 14;
+  lblRanking.backColor = kColorBlack;
+  lblRanking.foreColor = kColorWhite;
 }
 
 void Display::Register(Control& control, std::string name) {

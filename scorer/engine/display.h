@@ -27,6 +27,8 @@ struct Control {
   std::int32_t foreColor = kColorButtonText;
   std::int32_t backColor = kColorButtonFace;
   double fontSize = 9;
+  std::string fontName;  // empty: the window's own font
+  int alignment = 0;     // 0 left, 1 right, 2 centre
   int left = 0, top = 0, width = 0, height = 0;  // twips
   std::vector<std::string> items;                // list boxes
   int listIndex = -1;
@@ -44,6 +46,8 @@ struct Control {
   void SetForeColor(std::int32_t value);
   void SetBackColor(std::int32_t value);
   void SetFontSize(double value);
+  void SetFontName(std::string_view value);
+  void SetAlignment(int value);
   void SetTop(int value);
   void SetLeft(int value);
   void SetHeight(int value);
@@ -73,6 +77,8 @@ class Display {
   Control lblCount[4], lblHeader[5], lblPlayerLabel[5], lblPlayerCount[5], lblPrediction[2], lblCuAverage[5],
       lblCuAwards[5], lblCriHeader[4], btnGameChg[2], btnEffect[8], chkOption[6], optPlayers[5], imgEffect[10],
       picEffect[4], lblDirectInput[4], btnSegmentS[21], btnSegmentD[21], btnSegmentT[21], btnSegmentBULL[2];
+  // The head-to-head panel of the statistics screen, inside fraVsStats.
+  Control lblVsCount[3], lblVsStats[3], lblVsStatsTitle[3], lblVsOrange[6], lblVsGreen[2];
   Control btnSegmentOUT;
 
   // "lblCount(2)" or "btnStart"; nullptr for a name the window does not have.
@@ -85,6 +91,7 @@ class Display {
 
  private:
   void Register(Control& control, std::string name);
+  void SetUpResultControls();
   std::vector<Control*> order_;
   std::map<std::string, Control*, std::less<>> byName_;
 };

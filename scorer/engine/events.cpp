@@ -45,6 +45,7 @@ bool Scorer::Click(std::string_view name) {
   else if (base == "btnSetting") run([&] { ClickBtnSetting(); });
   else if (base == "btnStats") run([&] { ClickBtnStats(); });
   else if (base == "btnHelp") run([&] { ClickBtnHelp(); });
+  else if (base == "btnDispAnother") run([&] { ClickBtnDispAnother(); });
   else if (base == "btnDirectInput") run([&] { DblClickMainWindow(); });
   else if (base == "btnGameChg") run([&] { ClickBtnGameChg(index); });
   else if (base == "btnEffect") run([&] { ClickBtnEffect(index); });

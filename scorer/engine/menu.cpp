@@ -429,6 +429,20 @@ void Scorer::DblClickLblPlayerLabel(int index) {
   for (int r = 1; r <= 4; ++r) request.rowEnabled[static_cast<std::size_t>(r)] = r <= iPlayerMax && r != iRoboPlayer;
   request.names = strPlayerName;
   const std::string roboLabel = iRoboPlayer >= 1 && iRoboPlayer <= 2 ? display_.lblPlayerLabel[iRoboPlayer].text : "";
+  const NameEntryResult result = RunNameEntry(request);
+  for (int p = 1; p <= iPlayerMax; ++p) display_.lblPlayerLabel[p].SetText(strPlayerName[static_cast<std::size_t>(p)]);
+  if (iRoboPlayer >= 1 && iRoboPlayer <= 2) display_.lblPlayerLabel[iRoboPlayer].SetText(roboLabel);
+  if (result.swapNames) {
+    std::swap(strPlayerName[1], strPlayerName[2]);
+    display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
+    display_.lblPlayerLabel[2].SetText(strPlayerName[2]);
+    if (display_.lblFooter.visible)
+      display_.lblFooter.SetText(PlayerLabel(iPlayerNum == 0 ? 1 : iPlayerNum) + ": THROW DARTS");
+  }
+  ApplyNumLockPlay();
+}
+
+NameEntryResult Scorer::RunNameEntry(const NameEntryRequest& request) {
   bNameEntryOpen = true;
   const NameEntryResult result = host_.NameEntry(request);
   bNameEntryOpen = false;
@@ -440,16 +454,7 @@ void Scorer::DblClickLblPlayerLabel(int index) {
     std::erase_if(name, [](char c) { return c == ',' || c == '"'; });
     if (!name.empty() || i > 4) strPlayerName[static_cast<std::size_t>(i)] = name;
   }
-  for (int p = 1; p <= iPlayerMax; ++p) display_.lblPlayerLabel[p].SetText(strPlayerName[static_cast<std::size_t>(p)]);
-  if (iRoboPlayer >= 1 && iRoboPlayer <= 2) display_.lblPlayerLabel[iRoboPlayer].SetText(roboLabel);
-  if (result.swapNames) {
-    std::swap(strPlayerName[1], strPlayerName[2]);
-    display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
-    display_.lblPlayerLabel[2].SetText(strPlayerName[2]);
-    if (display_.lblFooter.visible)
-      display_.lblFooter.SetText(PlayerLabel(iPlayerNum == 0 ? 1 : iPlayerNum) + ": THROW DARTS");
-  }
-  ApplyNumLockPlay();
+  return result;
 }
 
 // ---------------------------------------------------------------- segment keys as menu commands
@@ -563,6 +568,16 @@ void Scorer::ClickChkRobo() { ClickBtnGameChg(5); }
 
 void Scorer::ClickBtnStats() {
   host_.StartProgram((ProgramFolder() / "tallybook").string(), {display_.lblPlayerLabel[1].text});
+}
+
+void Scorer::ClickBtnDispAnother() {
+  if (resultScreen_) resultScreen_->ShowStatsScreen(!bAltView);
+  if (display_.btnStart.enabled) {
+    display_.btnDispAnother.focused = false;
+    display_.btnDispAnother.Touch();
+    display_.btnStart.focused = true;
+    display_.btnStart.Touch();
+  }
 }
 
 void Scorer::ClickBtnHelp() { host_.OpenDocument((ProgramFolder() / "HELP" / "QUIVHELP.html").string()); }

@@ -8,11 +8,16 @@
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/records/result_screen.h"
 
 namespace quiverly {
 
 Scorer::Scorer(Host& host, Clock& clock, Random& random, ResultScreen* resultScreen)
     : host_(host), clock_(clock), random_(random), resultScreen_(resultScreen) {
+  if (resultScreen_ == nullptr) {
+    ownResultScreen_ = std::make_unique<MatchResultScreen>(*this);
+    resultScreen_ = ownResultScreen_.get();
+  }
   games_.resize(kGameKindCount + 1);
   for (int k = 0; k <= kGameKindCount; ++k) games_[static_cast<std::size_t>(k)] = MakeGame(k, *this);
   ResetMatchHistory(32);

@@ -45,12 +45,16 @@ struct MatchStatistics {
   std::array<int, 5> iRankValue{};          // ranking value of zero-one and cricket
   std::array<int, 5> iInBullCount{};        // inner bulls hit (Count-Up, Bull Shoot)
   std::array<int, 5> iOutBullCount{};       // outer bulls hit
+  std::array<int, 5> iHitCount{};           // Bull Shoot: darts that counted
+  std::array<int, 5> iMissCount{};          // Bull Shoot: darts that did not
+  std::array<std::array<int, 5>, 5> iLostByKind{};  // Bull Shoot segments: misses by target kind
 };
 // Player colours (Windows colour numbers).
 inline constexpr std::array<std::int32_t, 5> kPlayerColor = {0, 0x00D7D7, 0xC000D7, 0x00D700, 0x0060FF};
 
 class Scorer {
  public:
+  // Without a result screen of its own the scorer uses the statistics screen and rankings.
   Scorer(Host& host, Clock& clock, Random& random, ResultScreen* resultScreen = nullptr);
   ~Scorer();
   Scorer(const Scorer&) = delete;
@@ -96,6 +100,7 @@ class Scorer {
   void DblClickLblPlayerLabel(int index);
   void DblClickLblGameType();
   void DblClickLblMessage();
+  void ClickBtnDispAnother();
 
   // ---- State ----
   Display& display() { return display_; }
@@ -137,6 +142,8 @@ class Scorer {
   bool bNonStdRounds = false;
   bool bMiddleForDiddle = false;
   bool bHandicap = false;
+  bool bCutThroat = false;  // Cut Throat of the last cricket match
+  bool bAltView = false;    // the statistics screen shows its second view
   int iDialogResult = 0;
   std::array<std::string, 25> strPlayerName{};
   std::array<std::array<int, 7>, 5> iMarkTotal{};
@@ -213,6 +220,8 @@ class Scorer {
   int RunRoundExtend(int defaultRounds, int low, int high, const std::string& text);
   // Starts the turn-start hold and the player's footer (end of every StartTurn).
   void BeginTurnHold(bool bRetry, bool firstTurn);
+  // Opens the name entry window modally and takes the names it leaves (START is refused meanwhile).
+  NameEntryResult RunNameEntry(const NameEntryRequest& request);
   ResultScreen* resultScreen() { return resultScreen_; }
   void ResetMatchHistory(int rounds);
   std::string PlayerLabel(int player) const;
@@ -257,6 +266,7 @@ class Scorer {
   Clock& clock_;
   Random& random_;
   ResultScreen* resultScreen_;
+  std::unique_ptr<ResultScreen> ownResultScreen_;
   Display display_;
   ScorerSettings settings_;
   KeyCodeMap keyCodes_;

@@ -31,7 +31,9 @@ class RecordingHost final : public Host {
     return Next(r.defaultResult);
   }
   int NumberPicker(const NumberRequest&) override { return Next(0); }
+  std::vector<NameEntryRequest> nameRequests;
   NameEntryResult NameEntry(const NameEntryRequest& r) override {
+    nameRequests.push_back(r);
     if (nameAnswered) return nameAnswer;
     NameEntryResult same;
     same.names = r.names;

@@ -46,6 +46,7 @@ class ScriptHost final : public Host {
   NameEntryResult NameEntry(const NameEntryRequest& r) override {
     NameEntryResult result;
     result.names = r.names;
+    if (!r.message.empty()) out_ << "note: line " << line << ": name entry for player " << r.focusRow << ": " << r.message << "\n";
     if (!answers.empty() && answers.front().kind == Answer::Kind::kSwap) {
       answers.pop_front();
       result.swapNames = true;

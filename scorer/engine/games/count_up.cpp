@@ -403,6 +403,8 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
     text += "Player:" + std::to_string(i) + " (" + d.lblPlayerLabel[i].text + ")" + (i == winner ? " [WIN]" : "") + "\r\n";
     text += " SCORE:" + std::to_string(s.iScore[pi]) + "\r\n";
     text += "   AVE:" + average + "\r\n";
+    s.stats.iOutBullCount[pi] = outer;
+    s.stats.iInBullCount[pi] = inner;
     text += "S-BULL:" + std::to_string(outer) + "\r\n";
     text += "D-BULL:" + std::to_string(inner) + "\r\n";
     text += rounds;

@@ -1,0 +1,119 @@
+// Entering a finished match in the rankings, and the ranking shown over the menu.
+#include <cmath>
+#include <optional>
+
+#include "common/stats_schema.h"
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/records/high_scores.h"
+#include "scorer/engine/records/ranking_display.h"
+#include "scorer/engine/records/ranking_rules.h"
+#include "scorer/engine/records/result_screen.h"
+
+namespace quiverly {
+namespace {
+
+// The window's client area when the host has not told its size.
+constexpr int kStandardWindowWidth = 14055;
+constexpr int kStandardWindowHeight = 10155;
+constexpr int kNoComputerSeat = 4;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+CalendarTime ToCalendar(const LocalDateTime& t) { return {t.year, t.month, t.day, t.hour, t.minute, t.second}; }
+
+}  // namespace
+
+void MatchResultScreen::UpdateRankings(bool record, bool show) {
+  if (record) {
+    if (FindRankedGame(s_.iGameKind) == nullptr) return;
+    if (!s_.bNonStdRounds && !s_.bHandicap) RecordMatch();
+  }
+  Control& label = s_.display().lblRanking;
+  if (show) {
+    ShowRanking();
+    return;
+  }
+  // Armed: invisible until the next call that shows.
+  label.opaque = false;
+  label.Touch();
+  label.SetText("");
+  label.SetVisible(true);
+}
+
+void MatchResultScreen::RecordMatch() {
+  for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+    const std::size_t pi = At(p);
+    RankingCandidate c;
+    c.gameKind = s_.iGameKind;
+    c.lowScore = s_.bLowScore;
+    c.multiple = s_.bMultiple || s_.bMultiple2;
+    c.nonStdRounds = s_.bNonStdRounds;
+    c.handicap = s_.bHandicap;
+    // Seat 4 stands for "no computer", so a fourth human player is never taken for one.
+    c.computer = p != kNoComputerSeat && (p == s_.iRoboPlayer || p == s_.iRoboPlayer2);
+    c.score = s_.iScore[pi];
+    c.rankValue = s_.stats.iRankValue[pi];
+    c.checkedOut = s_.iScore[pi] == 0;
+    const std::optional<int> value = RankingEntryValue(c);
+    if (!value) continue;
+    const std::string& code = s_.strStatsField[kFieldGameKind][pi];
+    const int rank = RankOf(code, *value);
+    if (rank < 1) continue;
+    const std::string name = AskHighScoreName(p, rank);
+    AddHighScore(code, *value, name, ToCalendar(s_.LocalNow()));
+  }
+}
+
+std::string MatchResultScreen::AskHighScoreName(int player, int rank) {
+  Display& d = s_.display();
+  const std::size_t pi = At(player);
+  const std::string label = d.lblPlayerLabel[player].text;
+  if (label != "PLAYER" + std::to_string(player)) {
+    s_.strStatsField[kFieldPlayerName][pi] = label;
+    return label;
+  }
+  NameEntryRequest request;
+  request.focusRow = player;
+  request.playerMax = s_.iPlayerMax;
+  request.rowEnabled[pi] = true;
+  request.message = HighScoreNamePrompt(rank);
+  request.names = s_.strPlayerName;
+  s_.ApplyNumLockEdit();
+  s_.RunNameEntry(request);
+  s_.ApplyNumLockPlay();
+  const std::string name = s_.strPlayerName[pi];
+  s_.strStatsField[kFieldPlayerName][pi] = name;
+  d.lblPlayerLabel[player].SetText(name);
+  return name;
+}
+
+void MatchResultScreen::ShowRanking() {
+  Display& d = s_.display();
+  Control& label = d.lblRanking;
+  std::array<bool, 6> options{};
+  for (int i = 0; i < 6; ++i) options[At(i)] = d.chkOption[i].checked;
+  const std::optional<RankingView> view = RankingViewForMenu(s_.iGameKind, options, s_.bCutThroat);
+  if (!view) {
+    label.SetVisible(false);
+    return;
+  }
+  const int width = d.frmMainWindow.width > 0 ? d.frmMainWindow.width : kStandardWindowWidth;
+  const int height = d.frmMainWindow.height > 0 ? d.frmMainWindow.height : kStandardWindowHeight;
+  label.SetWidth(static_cast<int>(std::lround(width * 0.65)));
+  label.SetHeight(static_cast<int>(std::lround(height * 0.6)));
+  label.SetLeft(static_cast<int>(std::lround(width / 6.5)));
+  label.SetTop(static_cast<int>(std::lround(height * 0.1)));
+  const std::string caption = RankingCaption(*view, ReadHighScores(view->section));
+  // Each call toggles: an armed (transparent) label shows the ranking, a shown one goes away.
+  if (!caption.empty() && !label.opaque) {
+    label.SetText(caption);
+    label.opaque = true;
+    label.Touch();
+    label.SetVisible(true);
+    return;
+  }
+  label.SetVisible(false);
+  label.SetText("");
+}
+
+}  // namespace quiverly

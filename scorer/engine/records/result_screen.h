@@ -1,0 +1,44 @@
+#pragma once
+// The end-of-match screen of the scorer: the statistics drawn over the board, the award and bull
+// summaries, and the rankings entered and shown over the menu.
+#include <array>
+#include <string>
+
+#include "scorer/engine/host.h"
+#include "scorer/engine/scorer.h"
+
+namespace quiverly {
+
+// One line per award won, in the screen's order; "" without awards. On the screen the lines are
+// indented with two full-width blanks and end in "\n", in the result texts five blanks and "\r\n".
+std::string AwardSummaryText(const std::array<int, kAwardCount>& counts, bool forScreen);
+// The inner and outer bulls hit, each line only when above 0.
+std::string BullSummaryText(int innerBulls, int outerBulls, bool forScreen);
+
+class MatchResultScreen final : public ResultScreen {
+ public:
+  explicit MatchResultScreen(Scorer& scorer) : s_(scorer) {}
+
+  void ShowStatsScreen(bool altView) override;
+  std::string AwardSummary(int player, bool forScreen) override;
+  std::string BullSummary(int player, bool forScreen);
+  void UpdateRankings(bool record, bool show) override;
+  // The name a new entry is made with: the player's own name, or the one typed at the prompt.
+  std::string AskHighScoreName(int player, int rank);
+
+ private:
+  void PrepareBoard();
+  void ShowAverageColumns(const std::string& header, const std::array<std::string, 5>& values);
+  void ShowVsPanel(bool marks, bool whole);
+  void ShowHeadToHead(bool alternate, bool marks);
+  void ShowMarksTable(const std::string& rowCaptions, const std::array<std::string, 5>& columns,
+                      const std::string& title);
+  void ShowCricketCountUp();
+  void ShowBullShoot();
+  void RecordMatch();
+  void ShowRanking();
+
+  Scorer& s_;
+};
+
+}  // namespace quiverly
