@@ -1,0 +1,126 @@
+#include "scorer/engine/display.h"
+
+namespace quiverly {
+
+namespace {
+template <typename T>
+void Assign(Control& c, T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  c.Touch();
+}
+}  // namespace
+
+void Control::SetText(std::string_view value) {
+  if (text == value) return;
+  text = std::string(value);
+  Touch();
+}
+void Control::SetVisible(bool value) { Assign(*this, visible, value); }
+void Control::SetEnabled(bool value) { Assign(*this, enabled, value); }
+void Control::SetChecked(bool value) { Assign(*this, checked, value); }
+void Control::SetForeColor(std::int32_t value) { Assign(*this, foreColor, value); }
+void Control::SetBackColor(std::int32_t value) { Assign(*this, backColor, value); }
+void Control::SetFontSize(double value) { Assign(*this, fontSize, value); }
+void Control::SetTop(int value) { Assign(*this, top, value); }
+void Control::SetLeft(int value) { Assign(*this, left, value); }
+void Control::SetHeight(int value) { Assign(*this, height, value); }
+void Control::SetWidth(int value) { Assign(*this, width, value); }
+void Control::SetListIndex(int value) { Assign(*this, listIndex, value); }
+
+Display::Display() {
+#define QV_REG(c) Register(c, #c)
+  QV_REG(frmMainWindow); QV_REG(lblScore); QV_REG(lblShootAt); QV_REG(lblRound); QV_REG(lblRoundScore);
+  QV_REG(lblDart); QV_REG(lblScoreAll); QV_REG(lblFooter); QV_REG(lblMessage); QV_REG(lblDebug);
+  QV_REG(lblDebugValue); QV_REG(lblTime); QV_REG(lblGameType); QV_REG(lblEffect); QV_REG(lblMarkEffect);
+  QV_REG(lblRanking); QV_REG(btnStart); QV_REG(btnMenu); QV_REG(btnUtil); QV_REG(btnExit); QV_REG(btnSetting);
+  QV_REG(btnDirectInput); QV_REG(btnStats); QV_REG(btnHelp); QV_REG(btnDispAnother); QV_REG(btnSpecial);
+  QV_REG(chkRoundExtend); QV_REG(chkRobo); QV_REG(chkAwards); QV_REG(chkSound); QV_REG(chkDispTotal);
+  QV_REG(chkInputName); QV_REG(chkCenter); QV_REG(chkEnableSingleOpe); QV_REG(chkStatsHold); QV_REG(cboOption);
+  QV_REG(fraOptions); QV_REG(fraPlayers); QV_REG(fraEffect); QV_REG(fraDirectInput); QV_REG(fraCricketNumber);
+  QV_REG(fraCriTempMarks); QV_REG(fraVsStats); QV_REG(picBackFrame);
+#undef QV_REG
+  auto array = [this](Control* controls, const char* base, int first, int last) {
+    for (int i = first; i <= last; ++i) Register(controls[i], std::string(base) + "(" + std::to_string(i) + ")");
+  };
+  array(lblCount, "lblCount", 1, 3);
+  array(lblHeader, "lblHeader", 0, 4);
+  array(lblPlayerLabel, "lblPlayerLabel", 1, 4);
+  array(lblPlayerCount, "lblPlayerCount", 1, 4);
+  array(lblPrediction, "lblPrediction", 0, 1);
+  array(lblCuAverage, "lblCuAverage", 1, 4);
+  array(lblCuAwards, "lblCuAwards", 0, 4);
+  array(lblCriHeader, "lblCriHeader", 0, 3);
+  array(btnGameChg, "btnGameChg", 0, 1);
+  array(btnEffect, "btnEffect", 0, 7);
+  array(chkOption, "chkOption", 0, 5);
+  array(optPlayers, "optPlayers", 1, 4);
+  array(imgEffect, "imgEffect", 0, 9);
+  array(picEffect, "picEffect", 1, 3);
+  array(lblDirectInput, "lblDirectInput", 1, 3);
+
+  for (int i = 0; i < 6; ++i) chkOption[i].parent = &fraOptions;
+  chkRoundExtend.parent = &fraOptions;
+  cboOption.parent = &fraOptions;
+  for (int i = 1; i <= 4; ++i) optPlayers[i].parent = &fraPlayers;
+  for (int i = 0; i < 8; ++i) btnEffect[i].parent = &fraEffect;
+  for (int i = 1; i <= 3; ++i) lblDirectInput[i].parent = &fraDirectInput;
+  // Design-time state of the window.
+  frmMainWindow.text = "Quiverly Soleil";
+  btnStart.text = "START  /\nPLAYER CHANGE";
+  btnMenu.text = "\xEF\xBC\xAD";  // full-width M
+  btnUtil.text = "Fix";
+  btnExit.text = "\xC3\x97";      // multiplication sign
+  btnExit.enabled = false;
+  btnGameChg[0].text = "<";
+  btnGameChg[1].text = ">";
+  btnSetting.text = "\xE8\xA8\xAD";
+  chkRobo.text = "v.s.ROBO";
+  chkAwards.text = "Display AWARDS&&FEATS";
+  chkSound.text = "Sound Effect";
+  chkDispTotal.text = "Display Max Round";
+  chkCenter.text = "Middle for diddle";
+  chkEnableSingleOpe.text = "Single Operation";
+  chkRoundExtend.text = "Round Extend";
+  cboOption.visible = false;
+  fraEffect.visible = false;
+  fraDirectInput.visible = false;
+  fraDirectInput.top = 120;
+  chkStatsHold.visible = false;
+  btnDispAnother.visible = false;
+  lblRanking.visible = false;
+  picBackFrame.visible = false;
+  lblEffect.visible = false;
+  lblMarkEffect.visible = false;
+  for (int i = 1; i <= 4; ++i) optPlayers[i].text = std::to_string(i);
+  static const char* const kEffectCaptions[] = {"Hat", "\xE9\xBB\x92", "Bed", "180", "Low", "High", "\xE9\xA6\xAC",
+                                                "\xE5\x85\xA8"};
+  for (int i = 0; i < 8; ++i) btnEffect[i].text = kEffectCaptions[i];
+}
+
+void Display::Register(Control& control, std::string name) {
+  control.name = name;
+  order_.push_back(&control);
+  byName_.emplace(std::move(name), &control);
+}
+
+Control* Display::Find(std::string_view name) {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Control* Display::Find(std::string_view base, int index) {
+  return Find(std::string(base) + "(" + std::to_string(index) + ")");
+}
+
+void Display::ForEach(const std::function<void(const Control&)>& visit) const {
+  for (const Control* c : order_) visit(*c);
+}
+
+std::uint64_t Display::Revision() const {
+  std::uint64_t sum = 0;
+  for (const Control* c : order_) sum += c->revision;
+  return sum;
+}
+
+}  // namespace quiverly

@@ -1,0 +1,24 @@
+#pragma once
+// The rules of one game kind, plugged into the turn flow through three hooks.
+#include <memory>
+#include <string>
+
+namespace quiverly {
+
+class Scorer;
+
+class Game {
+ public:
+  virtual ~Game() = default;
+  // Opens the next turn (bRetry: repeat the current one); starts the match when none runs.
+  virtual void StartTurn(bool bRetry) = 0;
+  // Scores one accepted dart; iDart is 1..3, already counted.
+  virtual void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) = 0;
+  // Closes the match. iDart 0: called from the turn set-up, the last turn is already stored.
+  virtual void EndGame(int iPlayer, int iRound, int iDart) = 0;
+};
+
+// The dispatch table: the rules of a game kind, or nullptr for a kind whose rules are not there.
+std::unique_ptr<Game> MakeGame(int kind, Scorer& scorer);
+
+}  // namespace quiverly

@@ -1,0 +1,40 @@
+#include <array>
+
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/count_up.h"
+#include "scorer/engine/games/game.h"
+
+namespace quiverly {
+
+namespace {
+using Factory = std::unique_ptr<Game> (*)(Scorer&);
+std::unique_ptr<Game> NewCountUp(Scorer& s) { return std::make_unique<CountUpGame>(s); }
+
+// One entry per game kind 1..15; a kind without rules yet has none.
+constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
+    nullptr,     // 0: no game
+    NewCountUp,  // 1 Count-Up
+    nullptr,     // 2 Cricket Count-Up
+    nullptr,     // 3 Rotation
+    NewCountUp,  // 4 Eagle's Eye
+    nullptr,     // 5 301
+    nullptr,     // 6 501
+    nullptr,     // 7 701
+    nullptr,     // 8 Cricket
+    nullptr,     // 9 Round the Clock
+    nullptr,     // 10 Arrange Mania
+    nullptr,     // 11 901
+    nullptr,     // 12 1101
+    nullptr,     // 13 1501
+    nullptr,     // 14 Half-It
+    nullptr,     // 15 Bull Shoot
+};
+}  // namespace
+
+std::unique_ptr<Game> MakeGame(int kind, Scorer& scorer) {
+  if (kind < 0 || kind > kGameKindCount) return nullptr;
+  const Factory f = kFactories[static_cast<std::size_t>(kind)];
+  return f ? f(scorer) : nullptr;
+}
+
+}  // namespace quiverly

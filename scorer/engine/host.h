@@ -1,0 +1,85 @@
+#pragma once
+// Everything outside the rules: windows of their own, sounds and effects, other programs, the
+// keyboard's lock keys and the passing of time while the program waits.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quiverly {
+
+struct QuestionRequest {
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;  // 1..3 captions
+  int defaultResult = 0;             // the answer of the close box
+};
+
+struct NumberRequest {
+  std::string title;
+  std::string text;  // "4 ～ 20 ROUND"
+  int low = 0, high = 0, start = 0;
+};
+
+struct NameEntryRequest {
+  int focusRow = 1;
+  int playerMax = 1;
+  bool swapButton = false;                   // "1P ←→ 2P [BULL]" shown
+  std::array<bool, 5> rowEnabled{};          // rows 1..4
+  std::array<std::string, 25> names{};       // strPlayerName 1..24 as the window starts
+};
+
+struct NameEntryResult {
+  std::array<std::string, 25> names{};  // strPlayerName 1..24 as the window leaves them
+  bool swapNames = false;
+};
+
+enum class LockKey { kNumLock, kScrollLock };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Modal windows. Each returns what the window leaves in iDialogResult.
+  virtual int Question(const QuestionRequest& request) = 0;
+  virtual int NumberPicker(const NumberRequest& request) = 0;
+  virtual NameEntryResult NameEntry(const NameEntryRequest& request) = 0;
+  // The options window on its basic page; it writes QUIVERLY.ini itself.
+  virtual void OptionsWindow() = 0;
+  virtual void MessageBox(const std::string& title, const std::string& text) = 0;
+  virtual void Beep() = 0;
+
+  // Plays a sound file. A synchronous sound is waited for: the return value is its length in
+  // milliseconds, for which the engine then holds (asynchronous sounds return 0).
+  virtual int PlaySoundFile(const std::string& path, bool synchronous) = 0;
+  virtual void StopSound() = 0;
+  // The picture sequence or movie of an award (effect kind 10..70) or the marks effect (80).
+  virtual void PlayAward(int player, int soundNo, int effectKind) = 0;
+
+  // Other programs, found by window title.
+  virtual bool WindowExists(const std::string& title) = 0;
+  virtual void PostKey(const std::string& title, int keyCode) = 0;
+  virtual void PostClose(const std::string& title) = 0;
+  virtual bool StartProgram(const std::string& path, const std::vector<std::string>& args) = 0;
+  virtual void OpenDocument(const std::string& path) = 0;
+  virtual bool AnotherInstanceRuns() = 0;
+  virtual void ShowSplash(bool shown) = 0;
+
+  virtual bool IsLockKeyOn(LockKey key) = 0;
+  virtual void PressLockKey(LockKey key) = 0;
+
+  // Lets pending events run and waits ms milliseconds (0: only the pending events).
+  virtual void Pump(int ms) = 0;
+};
+
+// The end-of-match screen and the rankings, called where a match ends or the result screen
+// closes. Implemented by the statistics screen and the ranking store.
+class ResultScreen {
+ public:
+  virtual ~ResultScreen() = default;
+  virtual void ShowStatsScreen(bool altView) = 0;
+  // Text appended to a player's result text (ends in a line break when not empty).
+  virtual std::string AwardSummary(int player, bool forScreen) = 0;
+  virtual void UpdateRankings(bool record, bool show) = 0;
+};
+
+}  // namespace quiverly

@@ -1,0 +1,582 @@
+// The menu between matches: the game table, the game selector and its option boxes, the return
+// to the menu, the result screen's idle timer and the name entry.
+#include "common/ini_file.h"
+#include "common/numbers.h"
+#include "common/program_folder.h"
+#include "common/segments.h"
+#include "common/titles.h"
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/game.h"
+#include "scorer/engine/scorer.h"
+
+namespace quiverly {
+
+namespace {
+bool StoredCheck(const IniFile& ini, int kind, char slot) {
+  return LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(kind, slot))) == 1;
+}
+const char* const kRtcOrders[] = {"1. Clockwise", "2. CClockwise", "3. Small Order", "4. Large Order",
+                                  "5. Diagonal Line", "6. Random"};
+}  // namespace
+
+void Scorer::LoadGameTable() {
+  const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  std::array<int, 16> position{};
+  for (int kind = 1; kind <= kGameKindCount; ++kind) {
+    const std::string x(FindGame(kind)->keyName);
+    const std::size_t k = static_cast<std::size_t>(kind);
+    position[k] = static_cast<int>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "IDX_GAME_" + x)));
+    lGameForeColor[k] = static_cast<std::int32_t>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "FC_GAME_" + x)));
+    lGameBackColor[k] = static_cast<std::int32_t>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "BC_GAME_" + x)));
+  }
+  iMenuGame.fill(0);
+  for (int kind : GameLoadOrder()) {
+    const int p = position[static_cast<std::size_t>(kind)];
+    // A position outside the menu puts the game nowhere.
+    if (p >= 1 && p <= kMenuPositions) iMenuGame[static_cast<std::size_t>(p)] = kind;
+  }
+}
+
+void Scorer::SaveGameOptions() {
+  if (!FindGame(iGameKind)) return;
+  IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  for (int i = 0; i < 6; ++i)
+    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, static_cast<char>('0' + i)),
+                  display_.chkOption[i].checked ? "1" : "0");
+  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
+  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
+  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'),
+                std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+  ini.Save(IniPath(kMainIniFile));
+}
+
+void Scorer::LoadGameOptions() {
+  if (!FindGame(iGameKind)) return;
+  const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  for (int i = 0; i < 6; ++i) display_.chkOption[i].SetChecked(StoredCheck(ini, iGameKind, static_cast<char>('0' + i)));
+  display_.chkRoundExtend.SetChecked(StoredCheck(ini, iGameKind, '7'));
+  iRoundCount = static_cast<int>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'))));
+}
+
+void Scorer::ClickBtnGameChg(int index) {
+  if (index < 0 || index > 5) return;
+  Display& d = display_;
+  if ((index == 0 || index == 1) && (bResultShown || iResultTicks != 0)) {
+    iResultTicks = 0;
+    d.chkStatsHold.SetChecked(false);
+    d.chkStatsHold.SetVisible(false);
+    d.btnDispAnother.SetVisible(false);
+    bResultShown = false;
+    iTurnDone = 0;
+    tmrBlink.SetEnabled(true, NowMs());
+    d.picBackFrame.SetVisible(false);
+    d.lblRanking.SetVisible(false);
+    d.btnStart.SetEnabled(true);
+  }
+  if (index == 0 || index == 1) {
+    if (!d.chkRobo.checked) SaveGameOptions();
+    // At most one round of the selector: with no game on the menu the current game stays.
+    int pos = iMenuPos;
+    for (int step = 0; step < kGameKindCount; ++step) {
+      pos = index == 1 ? (pos >= kGameKindCount ? 1 : pos + 1) : (pos <= 1 ? kGameKindCount : pos - 1);
+      if (iMenuGame[static_cast<std::size_t>(pos)] != 0) {
+        iMenuPos = pos;
+        iGameKind = iMenuGame[static_cast<std::size_t>(pos)];
+        break;
+      }
+    }
+    LoadGameOptions();
+  }
+  if (index == 2) {
+    iGameKind = settings_.Int(Setting::kLastGame);
+    for (int p = 1; p <= kGameKindCount; ++p)
+      if (iMenuGame[static_cast<std::size_t>(p)] == iGameKind) {
+        iMenuPos = p;
+        break;
+      }
+    const int players = settings_.Int(Setting::kPlayers);
+    for (int i = 1; i <= 4; ++i) d.optPlayers[i].SetChecked(i == players);
+    d.chkAwards.SetChecked(settings_.On(Setting::kAwardsShown));
+    d.chkSound.SetChecked(settings_.On(Setting::kSoundOn));
+    bSoundOn = d.chkSound.checked;
+    d.chkDispTotal.SetChecked(settings_.On(Setting::kDispMaxRound));
+    d.chkInputName.SetChecked(settings_.On(Setting::kInputName));
+  }
+  std::array<bool, 6> stored{};
+  bool storedExtend = false;
+  if (index == 2 || index == 5) {
+    LoadGameOptions();
+    const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+    const int list = static_cast<int>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'))));
+    if (iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list > 5 ? 0 : list);
+    for (int i = 0; i < 6; ++i) stored[static_cast<std::size_t>(i)] = d.chkOption[i].checked;
+    storedExtend = d.chkRoundExtend.checked;
+  }
+  if (index == 4) {
+    d.lblGameType.SetForeColor(kColorAppWorkspace);
+    d.lblGameType.SetBackColor(kColorButtonFace);
+    d.fraPlayers.SetVisible(false);
+    return;
+  }
+  d.fraPlayers.SetVisible(true);
+  if (FindGame(iGameKind)) {
+    d.lblGameType.SetForeColor(lGameForeColor[static_cast<std::size_t>(iGameKind)]);
+    d.lblGameType.SetBackColor(lGameBackColor[static_cast<std::size_t>(iGameKind)]);
+  }
+  UpdateRoboChoice();
+  ApplyOptionCaptions(index);
+  if (index == 2 || index == 5) {
+    for (int i = 0; i < 6; ++i) d.chkOption[i].SetChecked(stored[static_cast<std::size_t>(i)]);
+    d.chkRoundExtend.SetChecked(storedExtend);
+    const bool robo = d.chkRobo.checked && iPlayerMax <= 2;
+    if (robo && (IsZeroOne(iGameKind) || iGameKind == kCricket)) {
+      for (int i = 0; i < 6; ++i) {
+        d.chkOption[i].SetEnabled(iGameKind == kCricket && i == 1);
+        if (!(iGameKind == kCricket && i == 1)) d.chkOption[i].SetChecked(i == 0 && IsZeroOne(iGameKind));
+      }
+      d.chkRoundExtend.SetChecked(false);
+      d.chkRoundExtend.SetEnabled(false);
+    }
+  }
+}
+
+void Scorer::ApplyOptionCaptions(int /*index*/) {
+  Display& d = display_;
+  const GameInfo* game = FindGame(iGameKind);
+  d.lblGameType.SetText(game ? std::string(game->label) : std::string());
+  int players = 1;
+  for (int i = 1; i <= 4; ++i)
+    if (d.optPlayers[i].checked) players = i;
+  for (int i = 0; i < 6; ++i) {
+    Control& box = d.chkOption[i];
+    const std::string_view caption = game ? game->optionCaptions[static_cast<std::size_t>(i)] : "---";
+    box.SetText(caption);
+    const bool none = caption == "---";
+    box.SetEnabled(!none);
+    // Rotation keeps the value of its first box although the box is disabled.
+    if (none && !(iGameKind == kRotation && i == 0)) box.SetChecked(false);
+  }
+  if (iGameKind == kCricket) {
+    d.chkOption[0].SetEnabled(players >= 3);
+    d.chkOption[1].SetEnabled(players == 2);
+    d.chkOption[3].SetEnabled(players == 1);
+  }
+  if (iGameKind == kArrangeMania) d.chkOption[0].SetChecked(true);
+  const bool extend = game && game->roundExtendEnabled;
+  d.chkRoundExtend.SetEnabled(extend);
+  if (!extend) d.chkRoundExtend.SetChecked(false);
+  if (iGameKind == kRoundTheClock) {
+    d.cboOption.items.assign(std::begin(kRtcOrders), std::end(kRtcOrders));
+    if (d.cboOption.listIndex < 0 || d.cboOption.listIndex > 5) d.cboOption.SetListIndex(0);
+    d.cboOption.SetVisible(true);
+    d.cboOption.Touch();
+  } else {
+    d.cboOption.SetVisible(false);
+  }
+  const bool robo = d.chkRobo.checked;
+  if (robo && IsZeroOne(iGameKind)) {
+    for (int i = 0; i < 6; ++i) {
+      d.chkOption[i].SetEnabled(false);
+      d.chkOption[i].SetChecked(i == 0);
+    }
+    d.chkRoundExtend.SetChecked(false);
+    d.chkRoundExtend.SetEnabled(false);
+  } else if (robo && iGameKind == kCricket) {
+    for (int i = 0; i < 6; ++i) {
+      if (i == 1) continue;
+      d.chkOption[i].SetEnabled(false);
+      d.chkOption[i].SetChecked(false);
+    }
+    d.chkRoundExtend.SetChecked(false);
+    d.chkRoundExtend.SetEnabled(false);
+  }
+}
+
+void Scorer::UpdateRoboChoice() {
+  int players = 1;
+  for (int i = 1; i <= 4; ++i)
+    if (display_.optPlayers[i].checked) players = i;
+  const bool allowed = (IsZeroOne(iGameKind) || iGameKind == kCricket) && players <= 2;
+  display_.chkRobo.SetVisible(allowed);
+  display_.chkRobo.SetEnabled(allowed);
+  if (!allowed) display_.chkRobo.SetChecked(false);
+  iRoboPlayer = 4;
+  iRoboLevel = 0;
+}
+
+void Scorer::ClickOptPlayers(int index) {
+  if (index < 1 || index > 4) return;
+  for (int i = 1; i <= 4; ++i) display_.optPlayers[i].SetChecked(i == index);
+  display_.fraOptions.SetEnabled(true);
+  UpdateRoboChoice();
+  if (iGameKind == kCricket) {
+    display_.chkOption[0].SetEnabled(index >= 3);
+    display_.chkOption[1].SetEnabled(index == 2);
+    display_.chkOption[3].SetEnabled(index == 1);
+  }
+}
+
+void Scorer::ClickChkOption(int index) {
+  if (index < 0 || index > 5) return;
+  Display& d = display_;
+  d.fraOptions.SetEnabled(false);
+  auto exclusive = [&](std::initializer_list<int> group) {
+    bool member = false;
+    for (int g : group) member = member || g == index;
+    if (!member || !d.chkOption[index].checked) return;
+    for (int g : group)
+      if (g != index) d.chkOption[g].SetChecked(false);
+  };
+  auto keepOne = [&](std::initializer_list<int> group) {
+    bool member = false, any = false;
+    for (int g : group) {
+      member = member || g == index;
+      any = any || d.chkOption[g].checked;
+    }
+    if (member && !any) d.chkOption[index].SetChecked(true);
+  };
+  switch (iGameKind) {
+    case kCountUp: exclusive({5, 1, 2}); break;
+    case kRoundTheClock:
+      exclusive({0, 1, 3});
+      exclusive({5, 2, 4});
+      keepOne({0, 1, 3});
+      keepOne({5, 2, 4});
+      break;
+    case kArrangeMania:
+      exclusive({5, 2, 4});
+      keepOne({5, 2, 4});
+      break;
+    case kHalfIt: exclusive({0, 1, 2}); break;
+    case kBullShoot: exclusive({0, 5}); break;
+    default:
+      exclusive({1, 2});
+      exclusive({3, 4});
+      exclusive({0, 5});
+      break;
+  }
+  d.fraOptions.SetEnabled(true);
+}
+
+void Scorer::ShowMainMenu() {
+  Display& d = display_;
+  iPlayerMax = 2;
+  iPlayerNum = 0;
+  ChangeMenuPicture();
+  d.picBackFrame.SetVisible(false);
+  d.picBackFrame.SetBackColor(kColorBlack);
+  tmrMainMenuRefresh.SetEnabled(true, NowMs());
+  d.btnDispAnother.SetVisible(false);
+  d.imgEffect[0].SetBackColor(kColorBlack);
+  d.imgEffect[0].SetVisible(false);
+  for (int i = 0; i <= 3; ++i) d.lblHeader[i].SetVisible(false);
+  for (int i = 1; i <= 3; ++i) d.lblCount[i].SetVisible(false);
+  for (Control* c : {&d.lblFooter, &d.lblScore, &d.lblRoundScore, &d.lblRound, &d.lblDart, &d.lblShootAt})
+    c->SetVisible(false);
+  for (int i = 1; i <= 4; ++i) {
+    d.lblPlayerCount[i].SetVisible(false);
+    d.lblPlayerLabel[i].SetVisible(false);
+  }
+  d.lblPrediction[0].SetVisible(false);
+  d.lblPrediction[1].SetVisible(false);
+  d.btnGameChg[0].SetVisible(true);
+  d.btnGameChg[1].SetVisible(true);
+  if (!settings_.On(Setting::kOptionOpe)) {
+    d.chkCenter.SetVisible(true);
+    d.chkEnableSingleOpe.SetVisible(true);
+  }
+  d.chkInputName.SetVisible(true);
+  d.fraOptions.SetEnabled(true);
+  ClickBtnGameChg(3);
+  d.btnStart.SetEnabled(true);
+  PostLamp('0');
+  d.btnMenu.SetEnabled(false);
+  d.btnUtil.SetEnabled(false);
+}
+
+// The two menu pictures alternate; the very first change after start-up is silent.
+void Scorer::ChangeMenuPicture() {
+  iMenuPicture = iMenuPicture == 1 ? 2 : 1;
+  if (bFirstMenuPicture) {
+    bFirstMenuPicture = false;
+    return;
+  }
+  PlaySoundById(iMenuPicture == 1 ? kSndEnterCoin : kSndSelect);
+}
+
+void Scorer::TimerMainMenuRefresh() {
+  Display& d = display_;
+  if (!d.btnExit.enabled) {
+    d.btnExit.SetEnabled(true);
+    tmrMainMenuRefresh.SetInterval(30000, NowMs());
+    return;
+  }
+  const bool resultUp = bResultShown || iResultTicks != 0;
+  if (!resultUp && d.picBackFrame.visible) return;  // a match runs
+  if (!resultUp && iPlayerNum != 0) return;
+  if (resultUp) {
+    const int before = iResultTicks;
+    iResultTicks = std::min(before + 1, 3);
+    if (before < 2 || d.chkStatsHold.checked) return;
+  }
+  iResultTicks = 0;
+  d.chkStatsHold.SetChecked(false);
+  d.chkStatsHold.SetVisible(false);
+  d.btnDispAnother.SetVisible(false);
+  d.picBackFrame.SetVisible(false);
+  bResultShown = false;
+  if (d.lblRanking.visible && resultScreen_) resultScreen_->UpdateRankings(false, true);
+  ChangeMenuPicture();
+  iTurnDone = 0;
+  tmrBlink.SetEnabled(true, NowMs());
+}
+
+void Scorer::ClickBtnMenu() {
+  Display& d = display_;
+  d.btnExit.SetEnabled(false);
+  d.btnMenu.SetEnabled(false);
+  Pump(0);
+  if (bResultShown || iResultTicks != 0) CloseResultScreen(false);
+  if (d.fraOptions.enabled) {
+    const std::string path = ProgramFile("tmp.txt").string();
+    const std::string viewer = settings_.Text(Setting::kViewer);
+    if (!viewer.empty()) host_.StartProgram(viewer, {path});
+    else host_.OpenDocument(path);
+  } else {
+    if (MatchPastFirstMoment() && iRoboPlayer2 == 4) {
+      QuestionRequest q{GetSelectTitle(),
+                        "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\xE4\xB8\xAD\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8C"
+                        "\xE3\x83\xA1\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x81\xAB\xE6\x88\xBB\xE3\x81\xA3"
+                        "\xE3\x81\xA6\xE3\x81\x84\xE3\x81\x84\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F",
+                        {"OK", "Cancel"},
+                        2};
+      iDialogResult = host_.Question(q);
+      if (iDialogResult != 1) {
+        iPendingKey = 0;
+        dLastKeyTime = NowMs();
+        d.btnExit.SetEnabled(true);
+        d.btnMenu.SetEnabled(true);
+        return;
+      }
+    }
+    bAbortMatch = true;
+    tmrRoboTurn.SetEnabled(false, NowMs());
+    bRoboTurnA = false;
+    ShowMainMenu();
+    d.btnStart.SetBackColor(kColorButtonFace);
+    iTurnDone = 0;
+    tmrBlink.SetEnabled(true, NowMs());
+  }
+  d.btnExit.SetEnabled(true);
+  d.btnMenu.SetEnabled(true);
+  Pump(0);
+}
+
+void Scorer::ClickBtnUtil() {
+  // The round reset belongs to the games that can take a turn back (Zero-One and Cricket);
+  // every other game ignores the button.
+  if (bRoboTurnA) return;
+}
+
+void Scorer::DblClickLblMessage() {
+  if (display_.fraPlayers.visible) display_.fraEffect.SetVisible(!display_.fraEffect.visible);
+  else display_.fraEffect.SetVisible(false);
+}
+
+void Scorer::DblClickLblGameType() {
+  if (bOptionsOpen) return;
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  ApplyNumLockEdit();
+  bOptionsOpen = true;
+  host_.OptionsWindow();
+  bOptionsOpen = false;
+  // The options window writes QUIVERLY.ini; its values take effect at once.
+  settings_ = ScorerSettings::LoadFromProgramFolder();
+  LoadSettings();
+  bLastRound = settings_.On(Setting::kLastRound);
+  if (!settings_.On(Setting::kOptionOpe)) {
+    display_.chkCenter.SetVisible(true);
+    display_.chkEnableSingleOpe.SetVisible(true);
+  }
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  ApplyNumLockPlay();
+}
+
+void Scorer::ClickBtnSetting() { DblClickLblGameType(); }
+
+void Scorer::DblClickLblPlayerLabel(int index) {
+  if (index > 100) index -= 100;
+  bool allowSecondRobo = false;
+  if (index > 10) {
+    index -= 10;
+    allowSecondRobo = true;
+  }
+  if (index < 1 || index > 4 || bNameEntryOpen) return;
+  if (iPlayerMax < 4) {
+    if (index == iRoboPlayer) return;
+    if (index == iRoboPlayer2 && !allowSecondRobo) return;
+  }
+  ApplyNumLockEdit();
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  NameEntryRequest request;
+  request.focusRow = index;
+  request.playerMax = iPlayerMax;
+  request.swapButton = iPlayerMax == 2 && iRoboPlayer == 4;
+  for (int r = 1; r <= 4; ++r) request.rowEnabled[static_cast<std::size_t>(r)] = r <= iPlayerMax && r != iRoboPlayer;
+  request.names = strPlayerName;
+  const std::string roboLabel = iRoboPlayer >= 1 && iRoboPlayer <= 2 ? display_.lblPlayerLabel[iRoboPlayer].text : "";
+  bNameEntryOpen = true;
+  const NameEntryResult result = host_.NameEntry(request);
+  bNameEntryOpen = false;
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  for (int i = 1; i <= 24; ++i) {
+    std::string name = result.names[static_cast<std::size_t>(i)];
+    // Names go into a comma-separated log: a comma or a quote cannot be part of one.
+    std::erase_if(name, [](char c) { return c == ',' || c == '"'; });
+    if (!name.empty() || i > 4) strPlayerName[static_cast<std::size_t>(i)] = name;
+  }
+  for (int p = 1; p <= iPlayerMax; ++p) display_.lblPlayerLabel[p].SetText(strPlayerName[static_cast<std::size_t>(p)]);
+  if (iRoboPlayer >= 1 && iRoboPlayer <= 2) display_.lblPlayerLabel[iRoboPlayer].SetText(roboLabel);
+  if (result.swapNames) {
+    std::swap(strPlayerName[1], strPlayerName[2]);
+    display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
+    display_.lblPlayerLabel[2].SetText(strPlayerName[2]);
+    if (display_.lblFooter.visible)
+      display_.lblFooter.SetText(PlayerLabel(iPlayerNum == 0 ? 1 : iPlayerNum) + ": THROW DARTS");
+  }
+  ApplyNumLockPlay();
+}
+
+// ---------------------------------------------------------------- segment keys as menu commands
+
+void Scorer::ToggleCheck(Control& box, void (Scorer::*handler)()) {
+  if (!box.enabled) return;
+  box.SetChecked(!box.checked);
+  if (handler) (this->*handler)();
+}
+
+void Scorer::SelectMenuPosition(int position) {
+  if (position < 1 || position > kMenuPositions || iMenuGame[static_cast<std::size_t>(position)] == 0) return;
+  for (int step = 0; step < kGameKindCount && iMenuPos != position; ++step) ClickBtnGameChg(1);
+}
+
+void Scorer::MenuCommand(int keyCode) {
+  Display& d = display_;
+  auto diddleOff = [&] {
+    d.chkCenter.SetChecked(false);
+    ClickChkCenter();
+  };
+  auto nextPlayers = [&] {
+    int players = 1;
+    for (int i = 1; i <= 4; ++i)
+      if (d.optPlayers[i].checked) players = i;
+    ClickOptPlayers(players % 4 + 1);
+  };
+  if (keyCodes_.Is(keyCode, kIdxPLY)) {
+    nextPlayers();
+    diddleOff();
+    return;
+  }
+  if (keyCodes_.Is(keyCode, kIdxRST)) {
+    if (d.chkRobo.visible) ToggleCheck(d.chkRobo, &Scorer::ClickChkRobo);
+    diddleOff();
+    return;
+  }
+  if (keyCodes_.Is(keyCode, kIdxGAM)) {
+    ClickBtnGameChg(1);
+    diddleOff();
+    return;
+  }
+  if (bMiddleForDiddle || settings_.On(Setting::kOptionOpe)) return;
+  const std::string code = keyCodes_.SegmentForKey(keyCode).value_or("");
+  const char ring = SegmentRing(code);
+  const int n = SegmentNumber(code);
+  auto press = [&](Control& button, void (Scorer::*handler)()) {
+    if (button.enabled && button.visible) (this->*handler)();
+  };
+  if (code == kSegInnerBull) {
+    if (settings_.On(Setting::kDblOpe)) {
+      d.chkCenter.SetChecked(true);
+      ClickChkCenter();
+    }
+    return;
+  }
+  if (ring == 'D') {
+    switch (n) {
+      case 1: case 2: case 3: case 4: ClickOptPlayers(n); break;
+      case 5: if (d.fraPlayers.visible) nextPlayers(); break;
+      case 6: ClickBtnGameChg(1); break;
+      case 11: ClickBtnGameChg(0); break;
+      case 7: press(d.btnSetting, &Scorer::ClickBtnSetting); break;
+      case 8: press(d.btnDirectInput, &Scorer::DblClickMainWindow); break;
+      case 9: press(d.btnStats, &Scorer::ClickBtnStats); break;
+      case 10: press(d.btnHelp, &Scorer::ClickBtnHelp); break;
+      case 12: ToggleCheck(d.chkStatsHold, nullptr); break;
+      case 14: if (d.chkRobo.visible) ToggleCheck(d.chkRobo, &Scorer::ClickChkRobo); break;
+      case 20: ToggleCheck(d.chkEnableSingleOpe, nullptr); break;
+      default: break;
+    }
+    return;
+  }
+  if (ring == 'T') {
+    SelectMenuPosition(n);
+    return;
+  }
+  if (ring == 'S' && d.chkEnableSingleOpe.checked) {
+    auto option = [&](int i) {
+      if (!d.chkOption[i].enabled) return;
+      d.chkOption[i].SetChecked(!d.chkOption[i].checked);
+      ClickChkOption(i);
+    };
+    switch (n) {
+      case 1: option(0); break;
+      case 2: option(1); break;
+      case 3: option(3); break;
+      case 5: option(5); break;
+      case 6: option(2); break;
+      case 7: option(4); break;
+      case 4: ToggleCheck(d.chkRoundExtend, nullptr); break;
+      case 8:
+        if (d.cboOption.enabled && d.cboOption.visible && !d.cboOption.items.empty())
+          d.cboOption.SetListIndex((d.cboOption.listIndex + 1) % static_cast<int>(d.cboOption.items.size()));
+        break;
+      case 10: ToggleCheck(d.chkDispTotal, nullptr); break;
+      case 11: ToggleCheck(d.chkAwards, nullptr); break;
+      case 12: ToggleCheck(d.chkSound, &Scorer::ClickChkSound); break;
+      case 13: ToggleCheck(d.chkInputName, nullptr); break;
+      case 14: ToggleCheck(d.chkCenter, &Scorer::ClickChkCenter); break;
+      default: break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- small handlers
+
+void Scorer::ClickChkSound() { bSoundOn = display_.chkSound.checked; }
+void Scorer::ClickChkCenter() { bMiddleForDiddle = display_.chkCenter.checked; }
+void Scorer::ClickChkRobo() { ClickBtnGameChg(5); }
+
+void Scorer::ClickBtnStats() {
+  host_.StartProgram((ProgramFolder() / "tallybook").string(), {display_.lblPlayerLabel[1].text});
+}
+
+void Scorer::ClickBtnHelp() { host_.OpenDocument((ProgramFolder() / "HELP" / "QUIVHELP.html").string()); }
+
+void Scorer::DblClickMainWindow() {
+  if (iPlayerNum == 0) return;
+  const int size = settings_.Int(Setting::kDirectSize);
+  if (size == 0) {
+    display_.fraDirectInput.SetVisible(!display_.fraDirectInput.visible);
+    return;
+  }
+  display_.fraDirectInput.SetVisible(false);
+  const std::string pad = GetInputPadTitle();
+  if (host_.WindowExists(pad)) host_.PostClose(pad);
+  else host_.StartProgram((ProgramFolder() / "padlink").string(), {});
+}
+
+}  // namespace quiverly

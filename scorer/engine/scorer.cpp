@@ -1,0 +1,523 @@
+#include "scorer/engine/scorer.h"
+
+#include <filesystem>
+
+#include "common/ini_file.h"
+#include "common/numbers.h"
+#include "common/program_folder.h"
+#include "common/titles.h"
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/game.h"
+
+namespace quiverly {
+
+Scorer::Scorer(Host& host, Clock& clock, Random& random, ResultScreen* resultScreen)
+    : host_(host), clock_(clock), random_(random), resultScreen_(resultScreen) {
+  games_.resize(kGameKindCount + 1);
+  for (int k = 0; k <= kGameKindCount; ++k) games_[static_cast<std::size_t>(k)] = MakeGame(k, *this);
+  ResetMatchHistory(32);
+}
+
+Scorer::~Scorer() = default;
+
+// ---------------------------------------------------------------- start-up and shutdown
+
+bool Scorer::Main() {
+  if (host_.AnotherInstanceRuns()) {
+    bEnded = true;
+    return false;
+  }
+  Pump(0);
+  settings_ = ScorerSettings::LoadFromProgramFolder();
+  bSplashUp = !settings_.On(Setting::kNoSplash);
+  if (bSplashUp) {
+    host_.ShowSplash(true);
+    Pump(0);
+  }
+  LoadGameTable();
+  // Load handler of the main window.
+  bFirstActivate = true;
+  bSoundOn = true;
+  display_.frmMainWindow.SetText(kMainTitleAtLoad);
+  Pump(0);
+  soundTable_ = LoadSoundTable(IniFile::Load(ProgramFile(kResourceIniFile)));
+  LoadSettings();
+  for (int j = 1; j <= 4; ++j) strPlayerName[static_cast<std::size_t>(j)] = "PLAYER" + std::to_string(j);
+  for (int n = 1; n <= kPresetNameCount; ++n)
+    strPlayerName[static_cast<std::size_t>(n + 4)] = ReadIni("WINDOW", PresetNameKey(n));
+  return true;
+}
+
+void Scorer::LoadSettings() {
+  tmrStartBusy.SetInterval(settings_.Int(Setting::kBusyTime), NowMs());
+}
+
+void Scorer::Activate() {
+  if (!bFirstActivate || bEnded) return;
+  dtLastStuck = NowMs();
+  if (settings_.On(Setting::kUseUsbIo)) host_.StartProgram((ProgramFolder() / "boardwire").string(), {});
+  random_.SeedFromClock();
+  bFirstActivate = false;
+  bFirstMenuPicture = true;
+  display_.chkRobo.SetChecked(false);
+  display_.chkRobo.SetEnabled(false);
+  display_.chkRobo.SetVisible(false);
+  LoadKeyCodes(keyCodes_);
+  ApplyNumLockPlay();
+  tmrKeyJudge.SetInterval(500, NowMs());
+  SetJudgeHold(false);
+  iGameKind = 0;
+  ClickBtnGameChg(2);
+  ShowMainMenu();
+  bLastRound = settings_.On(Setting::kLastRound);
+  if (settings_.Int(Setting::kWindowAllScoreColor) > 0)
+    display_.lblScoreAll.SetForeColor(settings_.Int(Setting::kWindowAllScoreColor));
+  display_.fraDirectInput.SetLeft(0);
+  if (settings_.On(Setting::kOptionOpe)) {
+    display_.chkCenter.SetVisible(false);
+    display_.chkEnableSingleOpe.SetVisible(false);
+  }
+  Pump(0);
+  tmrKeyScan.SetEnabled(true, NowMs());
+}
+
+void Scorer::ClickBtnExit() {
+  if (bEnded) return;
+  display_.btnExit.SetEnabled(false);
+  display_.btnMenu.SetEnabled(false);
+  Pump(0);
+  if (iPlayerNum != 0 && MatchPastFirstMoment() && iRoboPlayer2 == 4) {
+    QuestionRequest q{GetSelectTitle(), "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0\xE4\xB8\xAD\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8C"
+                                        "\xE7\xB5\x82\xE4\xBA\x86\xE3\x81\x97\xE3\x81\xA6\xE3\x81\x84\xE3\x81\x84\xE3\x81\xA7"
+                                        "\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F",
+                      {"OK", "Cancel"}, 2};
+    iDialogResult = host_.Question(q);
+    iPendingKey = 0;
+    dLastKeyTime = NowMs();
+    if (iDialogResult != 1) {
+      display_.btnExit.SetEnabled(true);
+      display_.btnMenu.SetEnabled(true);
+      return;
+    }
+  }
+  bExiting = true;
+  if (!settings_.On(Setting::kNoSplash)) {
+    host_.ShowSplash(true);
+    Pump(0);
+  }
+  display_.frmMainWindow.SetEnabled(false);
+  // One write of the whole settings file, so an interrupted exit leaves the old file or the new one.
+  IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  WriteIniValue(ini, "GAMETYPE", "LASTGAME", two(iGameKind));
+  int players = 1;
+  for (int i = 1; i <= 4; ++i)
+    if (display_.optPlayers[i].checked) players = i;
+  WriteIniValue(ini, "GAMETYPE", "PLAYERS", std::to_string(players));
+  if (!display_.chkRobo.checked && FindGame(iGameKind)) {
+    for (int i = 0; i < 6; ++i)
+      WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, static_cast<char>('0' + i)),
+                    display_.chkOption[i].checked ? "1" : "0");
+    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
+    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
+    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'),
+                  std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+  }
+  WriteIniValue(ini, "AWARDS", "DISABLE", display_.chkAwards.checked ? "1" : "0");
+  WriteIniValue(ini, "AWARDS", "SOUNDOFF", display_.chkSound.checked ? "1" : "0");
+  WriteIniValue(ini, "GAMETYPE", "MAXROUND", display_.chkDispTotal.checked ? "1" : "0");
+  WriteIniValue(ini, "GAMETYPE", "INPUTNAME", display_.chkInputName.checked ? "1" : "0");
+  ini.Save(IniPath(kMainIniFile));
+  tmrRoboTurn.SetEnabled(false, NowMs());
+  tmrBlink.SetEnabled(false, NowMs());
+  tmrKeyScan.SetEnabled(false, NowMs());
+  SetJudgeHold(false);
+  Unload();
+}
+
+void Scorer::Unload() {
+  display_.frmMainWindow.SetEnabled(false);
+  for (EngineTimer* t : {&tmrBlink, &tmrKeyJudge, &tmrKeyScan, &tmrMainMenuRefresh, &tmrRoboTurn, &tmrStartBusy})
+    t->SetInterval(0, NowMs());
+  host_.StopSound();
+  ApplyNumLockEdit();
+  SetScrollLock(false);
+  const std::string pad = GetInputPadTitle();
+  const std::string usb = GetUsbIoTitle();
+  if (host_.WindowExists(pad)) host_.PostClose(pad);
+  if (host_.WindowExists(usb)) host_.PostClose(usb);
+  if (!settings_.On(Setting::kNoSplash)) {
+    Sleep(1000);
+    Sleep(1000);
+    host_.ShowSplash(false);
+    Pump(0);
+  }
+  for (int i = 0; i < 11; ++i) {
+    const bool padUp = host_.WindowExists(pad);
+    const bool usbUp = host_.WindowExists(usb);
+    if (padUp) host_.PostClose(pad);
+    if (usbUp) host_.PostClose(usb);
+    if (!padUp && !usbUp) break;
+    Pump(0);
+    Sleep(1000);
+  }
+  bEnded = true;
+}
+
+// ---------------------------------------------------------------- time
+
+std::int64_t Scorer::NextDeadline() const {
+  std::int64_t best = -1;
+  for (const EngineTimer* t : {&tmrKeyScan, &tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
+    if (t->Enabled() && (best < 0 || t->Due() < best)) best = t->Due();
+  return bEnded ? -1 : best;
+}
+
+void Scorer::RunDueTimers() {
+  // Ticks run one at a time, earliest deadline first, never inside another handler.
+  while (!bEnded) {
+    EngineTimer* next = nullptr;
+    for (EngineTimer* t : {&tmrKeyScan, &tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
+      if (t->IsDue(NowMs()) && (!next || t->Due() < next->Due())) next = t;
+    if (!next) return;
+    RunTimer(*next);
+  }
+}
+
+void Scorer::RunTimer(EngineTimer& timer) {
+  timer.Rearm(NowMs());
+  if (&timer == &tmrKeyScan) TimerKeyScan();
+  else if (&timer == &tmrKeyJudge) TimerKeyJudge();
+  else if (&timer == &tmrStartBusy) TimerStartBusy();
+  else if (&timer == &tmrBlink) TimerBlink();
+  else if (&timer == &tmrMainMenuRefresh) TimerMainMenuRefresh();
+  else if (&timer == &tmrRoboTurn) tmrRoboTurn.SetEnabled(false, NowMs());  // no computer opponent in these games
+}
+
+void Scorer::Pump(int ms) { host_.Pump(ms < 0 ? 0 : ms); }
+void Scorer::Sleep(int ms) { Pump(ms); }
+
+// ---------------------------------------------------------------- turn flow
+
+void Scorer::SetJudgeHold(bool on) {
+  tmrKeyJudge.SetEnabled(on, NowMs());
+  if (on) {
+    display_.lblMessage.SetText("HOLD");
+    Pump(0);
+  }
+}
+
+void Scorer::TimerKeyJudge() {
+  SetJudgeHold(false);
+  display_.lblMessage.SetText("OK");
+  bBusy = false;
+}
+
+void Scorer::TimerStartBusy() {
+  SetJudgeHold(false);
+  TimerKeyJudge();
+  tmrStartBusy.SetEnabled(false, NowMs());
+  display_.btnStart.SetEnabled(true);
+  display_.lblMessage.SetText("OK");
+  bBusy = false;
+  PostLamp('0');
+}
+
+void Scorer::TimerBlink() {
+  Control& start = display_.btnStart;
+  if (iTurnDone == 1 || iTurnDone == 2) {
+    const bool red = iTurnDone == 1;
+    start.SetBackColor(red ? kColorRed : kColorButtonFace);
+    iTurnDone = red ? 2 : 1;
+    if (!bResultShown) display_.lblFooter.SetText("PRESS PLAYER CHANGE");
+    PostLamp(red ? '1' : '0');
+    if (settings_.On(Setting::kScrollLockLed)) SetScrollLock(red);
+    return;
+  }
+  start.SetBackColor(kColorButtonFace);
+  tmrBlink.SetEnabled(false, NowMs());
+  PostLamp('0');
+  if (settings_.On(Setting::kScrollLockLed)) SetScrollLock(false);
+}
+
+bool Scorer::MatchPastFirstMoment() const { return !(iPlayerNum == 1 && iRound == 1 && iDartCount == 0); }
+
+void Scorer::CloseResultScreen(bool enableStart) {
+  iResultTicks = 0;
+  display_.chkStatsHold.SetChecked(false);
+  display_.chkStatsHold.SetVisible(false);
+  display_.btnDispAnother.SetVisible(false);
+  display_.picBackFrame.SetVisible(false);
+  bResultShown = false;
+  if (resultScreen_) resultScreen_->UpdateRankings(false, true);
+  if (enableStart) display_.btnStart.SetEnabled(true);
+}
+
+void Scorer::ClickBtnStart() {
+  if (bEnded || bBusy || tmrStartBusy.Enabled() || bRoboTurnA || bNameEntryOpen) return;
+  if (bResultShown || iResultTicks != 0) {
+    CloseResultScreen(true);
+    return;
+  }
+  PostLamp('6');
+  display_.btnStart.SetEnabled(false);
+  display_.fraEffect.SetVisible(false);
+  Pump(0);
+  bBusy = true;
+  tmrStartBusy.SetEnabled(true, NowMs());
+  display_.lblMarkEffect.SetVisible(false);
+  bAwardThisTurn.fill(false);
+  if (iPlayerNum == 0) PrepareMatch();
+
+  const int kind = iGameKind;
+  const char* header = "  ROUND                                 ROUND SCORE                                   DART";
+  if (kind == 3 || kind == 9)
+    header = "  ROUND                                  PERCENTAGE                                   DART";
+  else if (kind == 15)
+    header = "  ROUND                                                                                          DART";
+  else if (kind == 10) {
+    header = display_.chkOption[4].checked   ? "  ROUND                                     LEVEL 3                                         DART"
+             : display_.chkOption[2].checked ? "  ROUND                                     LEVEL 2                                         DART"
+                                             : "  ROUND                                     LEVEL 1                                         DART";
+  }
+  display_.lblHeader[1].SetText(header);
+
+  Control& shootAt = display_.lblShootAt;
+  Control& roundScore = display_.lblRoundScore;
+  const bool wide = kind == 9 || kind == 10 || kind == 15;
+  roundScore.SetWidth(wide ? 5535 : 1095);
+  roundScore.SetLeft(wide ? 4200 : 6360);
+  if (kind == 1 || kind == 4) {
+    const bool any = display_.chkOption[5].checked || display_.chkOption[2].checked || display_.chkOption[1].checked;
+    if (kind == 1 && display_.chkOption[5].checked) shootAt.SetText("MULTIPLE COUNT X1");
+    else if (kind == 1 && display_.chkOption[2].checked) shootAt.SetText("MULTIPLE COUNT X_");
+    else if (kind == 1 && display_.chkOption[1].checked) shootAt.SetText("SHOOT AT LOW SCORE");
+    shootAt.SetVisible(kind == 1 && any);
+    shootAt.SetForeColor(0x404040);
+    shootAt.SetTop(2000);
+  } else if (kind == 8) {
+    shootAt.SetVisible(false);
+    shootAt.SetTop(1800);
+  } else if (kind == 15) {
+    shootAt.SetVisible(true);
+    shootAt.SetForeColor(0x808080);
+    shootAt.SetTop(2000);
+  } else {
+    shootAt.SetVisible(true);
+    shootAt.SetTop(1800);
+    if (kind == 3) {
+      shootAt.SetText("SHOOT AT");
+      shootAt.SetForeColor(0x202020);
+    }
+    if (kind == 10) shootAt.SetText("");
+  }
+
+  Game* game = GameFor(kind);
+  if (!game) {
+    host_.MessageBox("GAME TYPE", "Sorry! " + std::string(GameLabel(kind)) + " is not ready.");
+    return;
+  }
+  game->StartTurn(false);
+}
+
+void Scorer::PrepareMatch() {
+  Display& d = display_;
+  bSplashUp = false;
+  d.lblTime.SetText("");
+  d.chkCenter.SetChecked(false);
+  ClickChkCenter();
+  d.chkEnableSingleOpe.SetChecked(false);
+  if (!d.btnExit.enabled) {
+    d.btnExit.SetEnabled(true);
+    tmrMainMenuRefresh.SetInterval(30000, NowMs());
+  }
+  tmrKeyScan.SetEnabled(false, NowMs());
+  iPendingKey = 0;
+  iRoboPlayer = 4;
+  iRoboPlayer2 = 4;
+  iRoboLevel = 0;
+  bLowScore = bMultiple = bMultiple2 = false;
+  d.lblScoreAll.SetText("");
+  for (int j = 1; j <= 4; ++j) {
+    std::string name = settings_.Text(static_cast<Setting>(static_cast<int>(Setting::kDefName1) + j - 1));
+    if (name.empty()) name = "PLAYER" + std::to_string(j);
+    d.lblPlayerLabel[j].SetText(name);
+    strPlayerName[static_cast<std::size_t>(j)] = name;
+  }
+  iPlayerMax = 1;
+  for (int i = 1; i <= 4; ++i)
+    if (d.optPlayers[i].checked) iPlayerMax = i;
+  if (d.chkInputName.checked) DblClickLblPlayerLabel(11);
+  dtGameStart = LocalNow();
+  bResultShown = false;
+  iResultTicks = 0;
+  bAbortMatch = false;
+  bNonStdRounds = false;
+  bHandicap = false;
+  tmrMainMenuRefresh.SetEnabled(false, NowMs());
+  d.fraVsStats.SetVisible(false);
+  d.lblRanking.SetVisible(false);
+  d.lblHeader[4].SetVisible(false);
+  for (int j = 1; j <= 4; ++j) d.lblCuAverage[j].SetVisible(false);
+  d.lblHeader[3].SetText("");
+  for (int j = 0; j <= 4; ++j) d.lblCuAwards[j].SetVisible(false);
+  for (int j = 1; j <= 3; ++j) d.picEffect[j].SetVisible(false);
+  host_.StopSound();
+  d.lblFooter.SetText("START");
+  for (int j = 1; j <= 4; ++j) {
+    iScore[static_cast<std::size_t>(j)] = 0;
+    iRoundStartScore[static_cast<std::size_t>(j)] = 0;
+    iPlayerRound[static_cast<std::size_t>(j)] = 0;
+    iAwardCount[static_cast<std::size_t>(j)].fill(0);
+    iMarkTotal[static_cast<std::size_t>(j)].fill(0);
+    d.lblPlayerCount[j].SetFontSize(64);
+  }
+  ResetMatchHistory(32);
+  ApplyNumLockPlay();
+  Pump(0);
+  tmrKeyScan.SetEnabled(true, NowMs());
+}
+
+void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
+  SetJudgeHold(true);
+  tmrKeyJudge.SetInterval(settings_.Int(Setting::kRemoveTime), NowMs());
+  if (!bRetry) PlaySoundById(firstTurn ? kSndStart : kSndChange);
+  display_.lblFooter.SetText(PlayerLabel(iPlayerNum) + ": THROW DARTS");
+  if (settings_.On(Setting::kHoldAddChange)) {
+    Sleep(settings_.Int(Setting::kScanTime));
+  } else {
+    TimerKeyJudge();
+  }
+  dLastKeyTime = NowMs() - settings_.Int(Setting::kScanTime);
+  display_.btnStart.SetEnabled(true);
+}
+
+int Scorer::RunRoundExtend(int defaultRounds, int low, int high, const std::string& text) {
+  ApplyNumLockEdit();
+  const int stored = static_cast<int>(LeadingNumber(ReadIni("GAMETYPE", GameOptionKey(iGameKind, 'X'))));
+  iRoundCount = stored == 0 ? defaultRounds : stored;
+  iDialogResult = host_.NumberPicker({GetSelectTitle(), text, low, high, iRoundCount});
+  int rounds = defaultRounds;
+  if (iDialogResult >= low && iDialogResult <= high) {
+    rounds = iDialogResult;
+    iRoundCount = iDialogResult;
+  }
+  if (rounds != defaultRounds) bNonStdRounds = true;
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  ApplyNumLockPlay();
+  return rounds;
+}
+
+void Scorer::FinishEndGame(bool writeStats) {
+  Display& d = display_;
+  d.btnGameChg[0].SetVisible(true);
+  d.btnGameChg[1].SetVisible(true);
+  if (!settings_.On(Setting::kOptionOpe)) {
+    d.chkCenter.SetVisible(true);
+    d.chkEnableSingleOpe.SetVisible(true);
+  }
+  d.chkInputName.SetVisible(true);
+  ClickBtnGameChg(3);
+  bBusy = false;
+  d.btnStart.SetEnabled(true);
+  PostLamp('0');
+  d.fraOptions.SetEnabled(true);
+  WriteResults(writeStats);
+  d.btnUtil.SetEnabled(false);
+  bResultShown = true;
+  tmrMainMenuRefresh.SetEnabled(true, NowMs());
+  d.picBackFrame.SetBackColor(kColorBlack);
+}
+
+Game* Scorer::GameFor(int kind) {
+  if (kind < 0 || kind > kGameKindCount) return nullptr;
+  return games_[static_cast<std::size_t>(kind)].get();
+}
+
+void Scorer::DispatchDart(const std::string& seg, int player, int round, int dart) {
+  if (Game* g = GameFor(iGameKind)) g->ScoreDart(seg, player, round, dart);
+}
+
+std::string Scorer::PlayerLabel(int player) const {
+  if (player < 1 || player > 4) player = 1;
+  return display_.lblPlayerLabel[player].text;
+}
+
+// ---------------------------------------------------------------- history
+
+void Scorer::ResetMatchHistory(int rounds) {
+  histRounds_ = rounds;
+  const std::size_t n = static_cast<std::size_t>(5 * (rounds + 1) * 4);
+  histScore_.assign(n, 0);
+  histSeg_.assign(n, std::string());
+}
+
+namespace {
+std::size_t HistIndex(int player, int round, int dart, int rounds) {
+  return static_cast<std::size_t>((player * (rounds + 1) + round) * 4 + dart);
+}
+const std::string kEmpty;
+}  // namespace
+
+int Scorer::HistScore(int player, int round, int dart) const {
+  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return 0;
+  return histScore_[HistIndex(player, round, dart, histRounds_)];
+}
+
+const std::string& Scorer::HistSeg(int player, int round, int dart) const {
+  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return kEmpty;
+  return histSeg_[HistIndex(player, round, dart, histRounds_)];
+}
+
+void Scorer::SetHist(int player, int round, int dart, int score, std::string seg) {
+  if (player < 1 || player > 4 || round < 1 || dart < 1 || dart > 3) return;
+  if (round > histRounds_) {
+    // Grow, keeping what is stored.
+    const int old = histRounds_;
+    std::vector<int> scores = std::move(histScore_);
+    std::vector<std::string> segs = std::move(histSeg_);
+    ResetMatchHistory(round * 2);
+    for (int p = 1; p <= 4; ++p)
+      for (int r = 1; r <= old; ++r)
+        for (int d = 1; d <= 3; ++d) {
+          histScore_[HistIndex(p, r, d, histRounds_)] = scores[HistIndex(p, r, d, old)];
+          histSeg_[HistIndex(p, r, d, histRounds_)] = std::move(segs[HistIndex(p, r, d, old)]);
+        }
+  }
+  histScore_[HistIndex(player, round, dart, histRounds_)] = score;
+  histSeg_[HistIndex(player, round, dart, histRounds_)] = std::move(seg);
+}
+
+// ---------------------------------------------------------------- outside world
+
+void Scorer::PostLamp(int key) { host_.PostKey(GetUsbIoTitle(), key); }
+
+namespace {
+void ApplyLock(Host& host, LockState state) {
+  if (state == LockState::kOn && !host.IsLockKeyOn(LockKey::kNumLock)) host.PressLockKey(LockKey::kNumLock);
+  if (state == LockState::kOff && host.IsLockKeyOn(LockKey::kNumLock)) host.PressLockKey(LockKey::kNumLock);
+}
+}  // namespace
+
+void Scorer::ApplyNumLockPlay() { ApplyLock(host_, settings_.Lock(Setting::kNumLockStart)); }
+void Scorer::ApplyNumLockEdit() { ApplyLock(host_, settings_.Lock(Setting::kNumLockEnd)); }
+
+void Scorer::SetScrollLock(bool on) {
+  if (host_.IsLockKeyOn(LockKey::kScrollLock) != on) host_.PressLockKey(LockKey::kScrollLock);
+}
+
+void Scorer::PlaySoundById(int soundNo) {
+  if (!bSoundOn || !IsSoundConfigured(soundTable_, soundNo)) return;
+  const std::filesystem::path file = ProgramFile(SoundRelativePath(soundTable_[static_cast<std::size_t>(soundNo)]));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return;
+  if (const int lamp = LampKeyBeforeSound(soundNo)) PostLamp(lamp);
+  const bool sync = !IsAsynchronousSound(soundNo);
+  const int length = host_.PlaySoundFile(file.string(), sync);
+  // A synchronous sound holds the program for its length.
+  if (sync && length > 0) Sleep(length);
+  if (soundNo >= 3) PostLamp('0');
+}
+
+}  // namespace quiverly

@@ -1,0 +1,247 @@
+#pragma once
+// The scorer's main window without its pixels: the match record, the turn flow, key judging, the
+// menu, awards and records. Every input arrives through a public handler; every output goes to
+// the Display, the Host, the files of the program folder or the ResultScreen.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/key_codes.h"
+#include "common/stats_schema.h"
+#include "scorer/engine/clock.h"
+#include "scorer/engine/display.h"
+#include "scorer/engine/engine_timer.h"
+#include "scorer/engine/host.h"
+#include "scorer/engine/settings.h"
+#include "scorer/engine/sounds.h"
+
+namespace quiverly {
+
+class Game;
+
+// Award counters and per-turn flags, in this order.
+enum Award : int {
+  kAwardHat, kAwardBlack, kAwardTon80, kAwardLowTon, kAwardHighTon, kAwardBed, kAwardHorse, kAwardMarks5,
+  kAwardMarks6, kAwardMarks7, kAwardMarks8, kAwardMarks9, kAwardCount
+};
+
+inline constexpr int kMaxPlayers = 4;
+// Player colours (Windows colour numbers).
+inline constexpr std::array<std::int32_t, 5> kPlayerColor = {0, 0x00D7D7, 0xC000D7, 0x00D700, 0x0060FF};
+
+class Scorer {
+ public:
+  Scorer(Host& host, Clock& clock, Random& random, ResultScreen* resultScreen = nullptr);
+  ~Scorer();
+  Scorer(const Scorer&) = delete;
+  Scorer& operator=(const Scorer&) = delete;
+
+  // ---- Start-up and shutdown ----
+  // Returns false when the program ends at once (another instance runs).
+  bool Main();
+  void Activate();
+  void ClickBtnExit();
+  bool Ended() const { return bEnded; }
+
+  // ---- Time ----
+  // The earliest deadline of a running timer, or -1 when none runs.
+  std::int64_t NextDeadline() const;
+  // Runs every timer whose deadline is at or before the clock's now.
+  void RunDueTimers();
+
+  // ---- Window events ----
+  void KeyDown(int keyCode, int shift);
+  void KeyUp(int keyCode, int shift);
+  void InputKeyEvent(int keyCode, int shift);
+  bool InputKeyState(int keyCode, int shift, bool bRobo);
+  // Click and DblClick handlers by control name; false when the control has no such handler.
+  // Like a real window, a control that is hidden or disabled takes no click.
+  bool Click(std::string_view name);
+  bool DblClick(std::string_view name);
+
+  void ClickBtnStart();
+  void ClickBtnMenu();
+  void ClickBtnUtil();
+  void ClickBtnGameChg(int index);
+  void ClickChkOption(int index);
+  void ClickOptPlayers(int index);
+  void ClickBtnEffect(int index);
+  void DblClickLblPlayerLabel(int index);
+  void DblClickLblGameType();
+  void DblClickLblMessage();
+
+  // ---- State ----
+  Display& display() { return display_; }
+  const Display& display() const { return display_; }
+  const ScorerSettings& settings() const { return settings_; }
+  ScorerSettings& mutableSettings() { return settings_; }
+  const KeyCodeMap& keyCodes() const { return keyCodes_; }
+  Host& host() { return host_; }
+  Random& random() { return random_; }
+  std::int64_t NowMs() const { return clock_.NowMs(); }
+  LocalDateTime LocalNow() const { return clock_.LocalNow(); }
+
+  // Match record.
+  int iGameKind = 0;
+  int iPlayerMax = 2;
+  int iPlayerNum = 0;
+  int iRound = 0;
+  int iMaxRound = 0;
+  int iRoundCount = 0;
+  int iDartCount = 0;
+  std::array<int, 5> iScore{};
+  std::array<int, 5> iRoundStartScore{};
+  std::array<int, 4> iDartScore{};
+  std::array<std::string, 4> strDartSeg{};
+  std::array<int, 5> iPlayerRound{};
+  bool bFatBull = false;
+  int iTurnDone = 0;
+  bool bResultShown = false;
+  int iResultTicks = 0;
+  bool bBusy = false;
+  int iPendingKey = 0;
+  std::int64_t dLastKeyTime = -(std::int64_t{1} << 40);  // steady milliseconds; long ago at start-up
+  LocalDateTime dtGameStart;
+  int iRoboPlayer = 4;
+  int iRoboPlayer2 = 4;
+  int iRoboLevel = 0;
+  bool bRoboTurnA = false;
+  bool bAbortMatch = false;
+  bool bNonStdRounds = false;
+  bool bMiddleForDiddle = false;
+  bool bHandicap = false;
+  int iDialogResult = 0;
+  std::array<std::string, 25> strPlayerName{};
+  std::array<std::array<int, 7>, 5> iMarkTotal{};
+
+  // History: (player 1..4, round 1.., dart 1..3).
+  int HistScore(int player, int round, int dart) const;
+  const std::string& HistSeg(int player, int round, int dart) const;
+  void SetHist(int player, int round, int dart, int score, std::string seg);
+  int HistRounds() const { return histRounds_; }
+
+  // Awards.
+  std::array<std::array<int, kAwardCount>, 5> iAwardCount{};
+  std::array<bool, kAwardCount> bAwardThisTurn{};
+  bool bAwardBusy = false;
+  // Count-Up variant flags (false in every other game).
+  bool bLowScore = false;
+  bool bMultiple = false;
+  bool bMultiple2 = false;
+  std::array<std::array<int, 5>, 5> iMultiplier{};     // (player, slot 0..4): slots 1..3 the darts
+  std::array<std::vector<std::string>, 5> strOrder{};  // (player, round): "x1x2x3" ...
+
+  // Records of the match.
+  std::array<std::array<std::string, 5>, kStatsFieldCount> strStatsField{};
+  std::array<std::string, 5> strResultText{};
+
+  // Flags of start-up and key judging.
+  bool bSplashUp = false;
+  bool bSoundOn = false;
+  bool bFirstActivate = true;
+  bool bExiting = false;
+  bool bNameEntryOpen = false;
+  bool bOptionsOpen = false;
+  std::string strLastSeg;
+  std::int64_t dtLastStuck = 0;
+
+  // Game table.
+  std::array<int, 21> iMenuGame{};  // menu position 0..20 -> game kind, 0 = empty
+  std::array<std::int32_t, 16> lGameForeColor{};
+  std::array<std::int32_t, 16> lGameBackColor{};
+  int iMenuPos = 1;
+
+  // Timers.
+  EngineTimer tmrKeyScan{100}, tmrKeyJudge{500}, tmrStartBusy{4000}, tmrBlink{500}, tmrMainMenuRefresh{5000},
+      tmrRoboTurn{1000};
+
+  // ---- Shared procedures used by the games ----
+  void SetJudgeHold(bool on);
+  void TimerKeyJudge();
+  void ShowShootAt(int player);
+  void ShowRoundList(int player, int round, int dart, bool newTurn);
+  std::string FormatRoundLabel(int round, int maxRound) const;
+  void PlaySoundById(int soundNo);
+  int HitSoundId(int kind, int number) const { return GetHitSoundId(soundTable_, kind, number); }
+  void ShowAward(int player, int soundNo, int effectKind, bool allowed);
+  void AfterFixScore(const std::string& strScore, int iDart);
+  void CheckShanghai();
+  void ClearStatsRecord();
+  void FillStatsCommon();
+  void WriteResults(bool writeStats);
+  void AppendStatsRecords(int playerCount);
+  void ShowMainMenu();
+  void PostLamp(int key);
+  void ApplyNumLockPlay();
+  void ApplyNumLockEdit();
+  void SetScrollLock(bool on);
+  void Pump(int ms);
+  void Sleep(int ms);
+  // The common tail of every match end (menu controls back, result screen, records).
+  void FinishEndGame(bool writeStats);
+  // The Round Extend dialog; returns the chosen round count or the default.
+  int RunRoundExtend(int defaultRounds, int low, int high, const std::string& text);
+  // Starts the turn-start hold and the player's footer (end of every StartTurn).
+  void BeginTurnHold(bool bRetry, bool firstTurn);
+  ResultScreen* resultScreen() { return resultScreen_; }
+  void ResetMatchHistory(int rounds);
+  std::string PlayerLabel(int player) const;
+
+ private:
+  void LoadGameTable();
+  void LoadSettings();
+  void Unload();
+  void RunTimer(EngineTimer& timer);
+  void TimerKeyScan();
+  void TimerStartBusy();
+  void TimerBlink();
+  void TimerMainMenuRefresh();
+  bool IsStartKey(int keyCode) const;
+  bool MatchPastFirstMoment() const;
+  bool LatchKey(int keyCode, bool keyDown, bool fromEvent);
+  void RunStartKey();
+  void MenuCommand(int keyCode);
+  void ToggleCheck(Control& box, void (Scorer::*handler)());
+  void SelectMenuPosition(int position);
+  void SaveGameOptions();
+  void LoadGameOptions();
+  void ApplyOptionCaptions(int index);
+  void UpdateRoboChoice();
+  void CloseResultScreen(bool enableStart);
+  void ChangeMenuPicture();
+  void ClickChkSound();
+  void ClickChkCenter();
+  void ClickChkRobo();
+  void ClickBtnSetting();
+  void ClickBtnStats();
+  void ClickBtnHelp();
+  void DblClickMainWindow();
+  void StuckDialog();
+  void PrepareMatch();
+  Game* GameFor(int kind);
+  void DispatchDart(const std::string& seg, int player, int round, int dart);
+  std::string StatsLine(int player) const;
+
+  Host& host_;
+  Clock& clock_;
+  Random& random_;
+  ResultScreen* resultScreen_;
+  Display display_;
+  ScorerSettings settings_;
+  KeyCodeMap keyCodes_;
+  SoundTable soundTable_{};
+  bool bEnded = false;
+  bool bLastRound = false;
+  bool bFirstMenuPicture = true;
+  int iMenuPicture = 0;
+  std::vector<std::unique_ptr<Game>> games_;  // by kind 0..15; empty for a kind without rules
+  int histRounds_ = 0;
+  std::vector<int> histScore_;
+  std::vector<std::string> histSeg_;
+  std::int64_t lastExitEnable_ = 0;
+};
+
+}  // namespace quiverly

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Runs one runner script against a fresh program folder copied from data/.
+# Lines "#set SECTION.KEY=VALUE" in the script are written to its QUIVERLY.ini first.
+set -eu
+runner=$1
+data=$2
+script=$3
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+cp -R "$data"/. "$home"/
+rm -f "$home/CMakeLists.txt"
+set --
+for s in $(sed -n 's/^#set[[:space:]]\{1,\}//p' "$script"); do
+  set -- "$@" --set "$s"
+done
+exec "$runner" --home "$home" "$@" "$script"

@@ -1,0 +1,360 @@
+#include "tools/script_runner/script_runner.h"
+
+#include <deque>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "common/key_codes.h"
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/host.h"
+#include "scorer/engine/scorer.h"
+
+namespace quiverly::script {
+
+namespace {
+
+struct Answer {
+  enum class Kind { kNumber, kNames, kSwap, kOptions } kind = Kind::kNumber;
+  int number = 0;
+  std::vector<std::string> names;
+  int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The outside world of a script: answers come from the queue, time from the virtual clock.
+class ScriptHost final : public Host {
+ public:
+  ScriptHost(VirtualClock& clock, std::ostream& out) : clock_(clock), out_(out) {}
+  std::deque<Answer> answers;
+  int line = 0;
+
+  int Question(const QuestionRequest& r) override {
+    if (auto a = Take(Answer::Kind::kNumber, "question box \"" + r.title + "\"")) return a->number;
+    return r.defaultResult;
+  }
+  int NumberPicker(const NumberRequest& r) override {
+    if (auto a = Take(Answer::Kind::kNumber, "number picker \"" + r.text + "\"")) return a->number;
+    return 0;
+  }
+  NameEntryResult NameEntry(const NameEntryRequest& r) override {
+    NameEntryResult result;
+    result.names = r.names;
+    if (!answers.empty() && answers.front().kind == Answer::Kind::kSwap) {
+      answers.pop_front();
+      result.swapNames = true;
+      return result;
+    }
+    if (auto a = Take(Answer::Kind::kNames, "name entry")) {
+      for (std::size_t i = 0; i < a->names.size() && i < 4; ++i)
+        if (!a->names[i].empty()) result.names[i + 1] = a->names[i];
+    }
+    return result;
+  }
+  void OptionsWindow() override { Take(Answer::Kind::kOptions, "options window"); }
+  void MessageBox(const std::string& title, const std::string& text) override {
+    out_ << "note: line " << line << ": message box \"" << title << "\": " << text << "\n";
+  }
+  void Beep() override {}
+  int PlaySoundFile(const std::string&, bool) override { return 0; }
+  void StopSound() override {}
+  void PlayAward(int, int, int) override {}
+  bool WindowExists(const std::string&) override { return false; }
+  void PostKey(const std::string&, int) override {}
+  void PostClose(const std::string&) override {}
+  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+  void OpenDocument(const std::string&) override {}
+  bool AnotherInstanceRuns() override { return false; }
+  void ShowSplash(bool) override {}
+  bool IsLockKeyOn(LockKey key) override { return locks_[key == LockKey::kNumLock ? 0 : 1]; }
+  void PressLockKey(LockKey key) override { locks_[key == LockKey::kNumLock ? 0 : 1] ^= true; }
+  void Pump(int ms) override { clock_.Advance(ms); }
+
+ private:
+  std::optional<Answer> Take(Answer::Kind kind, const std::string& window) {
+    if (answers.empty()) {
+      out_ << "note: line " << line << ": " << window << " closed with its close box (no answer queued)\n";
+      return std::nullopt;
+    }
+    Answer a = answers.front();
+    if (a.kind != kind)
+      throw ScriptError("the answer queued at line " + std::to_string(a.line) + " does not fit the " + window);
+    answers.pop_front();
+    return a;
+  }
+  VirtualClock& clock_;
+  std::ostream& out_;
+  bool locks_[2] = {false, false};
+};
+
+std::string Trim(std::string s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+std::string Escape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '"' || c == '\\') out += std::string("\\") + c;
+    else out += c;
+  }
+  return out;
+}
+
+// A double-quoted text with \n, \" and \\ escapes; the whole rest of the line.
+std::string ParseQuoted(const std::string& rest) {
+  const std::string t = Trim(rest);
+  if (t.size() < 2 || t.front() != '"' || t.back() != '"') throw ScriptError("expected a text in double quotes");
+  std::string out;
+  for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+    if (t[i] == '\\' && i + 2 < t.size()) {
+      const char n = t[++i];
+      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : n;
+    } else {
+      out += t[i];
+    }
+  }
+  return out;
+}
+
+long long ParseNumber(const std::string& text, const char* what) {
+  try {
+    std::size_t used = 0;
+    const long long v = std::stoll(text, &used);
+    if (used != text.size()) throw std::invalid_argument(text);
+    return v;
+  } catch (const std::exception&) {
+    throw ScriptError(std::string("expected ") + what + ", got '" + text + "'");
+  }
+}
+
+std::string Describe(const Control& c) {
+  std::string s = c.name + " \"" + Escape(c.text) + "\"";
+  s += c.Shown() ? " visible" : " hidden";
+  s += c.enabled ? " enabled" : " disabled";
+  if (c.name.rfind("chk", 0) == 0 || c.name.rfind("opt", 0) == 0) s += c.checked ? " checked" : " unchecked";
+  if (c.listIndex >= 0 && c.listIndex < static_cast<int>(c.items.size()))
+    s += " item \"" + c.items[static_cast<std::size_t>(c.listIndex)] + "\"";
+  return s;
+}
+
+class Runner {
+ public:
+  Runner(const RunOptions& options, std::ostream& out)
+      : clock_(options.now), random_(options.seed), host_(clock_, out), scorer_(host_, clock_, random_), out_(out) {}
+
+  bool Start() {
+    if (!scorer_.Main()) return false;
+    scorer_.Activate();
+    return true;
+  }
+
+  void Wait(long long ms) {
+    const std::int64_t target = clock_.NowMs() + (ms < 0 ? 0 : ms);
+    for (;;) {
+      const std::int64_t due = scorer_.NextDeadline();
+      if (due < 0 || due > target) break;
+      clock_.SetMs(due);
+      scorer_.RunDueTimers();
+    }
+    clock_.SetMs(target);
+  }
+
+  // Returns 1 when an expectation failed.
+  int Execute(const std::string& rawLine, int lineNo) {
+    host_.line = lineNo;
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') return 0;
+    std::istringstream in(t);
+    std::string cmd;
+    in >> cmd;
+    std::string rest;
+    std::getline(in, rest);
+    rest = Trim(rest);
+    const ScorerSettings& s = scorer_.settings();
+    if (cmd == "wait") {
+      Wait(ParseNumber(rest, "milliseconds"));
+    } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+      const int vk = static_cast<int>(ParseNumber(rest, "a key code"));
+      if (cmd != "keyup") scorer_.KeyDown(vk, 0);
+      if (cmd != "keydown") scorer_.KeyUp(vk, 0);
+    } else if (cmd == "dart") {
+      int index = IndexOfSegment(rest);
+      if (rest == "OUT") index = kIdxOUT;
+      if (index < 0 || rest == "STK") throw ScriptError("unknown segment '" + rest + "'");
+      const int vk = scorer_.keyCodes().iKeyCode[static_cast<std::size_t>(index)];
+      scorer_.KeyDown(vk, 0);
+      scorer_.KeyUp(vk, 0);
+      Wait(s.Int(Setting::kScanTime) + 200);
+    } else if (cmd == "start") {
+      scorer_.KeyDown(kSpaceKey, 0);
+      scorer_.KeyUp(kSpaceKey, 0);
+      Wait(s.Int(Setting::kBusyTime) + 200);
+    } else if (cmd == "click" || cmd == "dblclick") {
+      const bool known = cmd == "click" ? scorer_.Click(rest) : scorer_.DblClick(rest);
+      if (!known) {
+        if (!scorer_.display().Find(rest)) throw ScriptError("unknown control '" + rest + "'");
+        throw ScriptError("control '" + rest + "' has no " + (cmd == "click" ? "Click" : "DblClick") + " handler");
+      }
+    } else if (cmd == "game") {
+      int kind = 0;
+      for (int k = 1; k <= kGameKindCount; ++k)
+        if (rest == FindGame(k)->keyName || rest == std::to_string(k)) kind = k;
+      if (kind == 0) throw ScriptError("unknown game kind '" + rest + "'");
+      for (int step = 0; step < kGameKindCount && scorer_.iGameKind != kind; ++step) scorer_.Click("btnGameChg(1)");
+      if (scorer_.iGameKind != kind) throw ScriptError("the game selector does not reach kind " + rest);
+    } else if (cmd == "players") {
+      const long long n = ParseNumber(rest, "a player count");
+      if (n < 1 || n > 4) throw ScriptError("player count must be 1..4");
+      scorer_.Click("optPlayers(" + std::to_string(n) + ")");
+    } else if (cmd == "answer") {
+      Answer a;
+      a.line = lineNo;
+      if (rest.rfind("names", 0) == 0) {
+        a.kind = Answer::Kind::kNames;
+        std::string list = Trim(rest.substr(5));
+        std::size_t start = 0;
+        for (;;) {
+          const std::size_t bar = list.find('|', start);
+          a.names.push_back(Trim(list.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+          if (bar == std::string::npos) break;
+          start = bar + 1;
+        }
+      } else if (rest == "swap") {
+        a.kind = Answer::Kind::kSwap;
+      } else if (rest == "options") {
+        a.kind = Answer::Kind::kOptions;
+      } else {
+        a.number = static_cast<int>(ParseNumber(rest, "an answer"));
+      }
+      host_.answers.push_back(a);
+    } else if (cmd == "expect") {
+      return Expect(rest, rawLine, lineNo);
+    } else if (cmd == "print") {
+      if (rest.empty()) {
+        scorer_.display().ForEach([&](const Control& c) {
+          if (c.Shown()) out_ << Describe(c) << "\n";
+        });
+      } else {
+        const Control* c = scorer_.display().Find(rest);
+        if (!c) throw ScriptError("unknown control '" + rest + "'");
+        out_ << Describe(*c) << "\n";
+      }
+    } else {
+      throw ScriptError("unknown command '" + cmd + "'");
+    }
+    return 0;
+  }
+
+ private:
+  int Expect(const std::string& rest, const std::string& rawLine, int lineNo) {
+    const std::size_t space = rest.find_first_of(" \t");
+    const std::string name = rest.substr(0, space);
+    const std::string what = space == std::string::npos ? "" : Trim(rest.substr(space));
+    const Control* c = scorer_.display().Find(name);
+    if (!c) throw ScriptError("unknown control '" + name + "'");
+    std::string expected, actual;
+    if (!what.empty() && what[0] == '"') {
+      expected = ParseQuoted(what);
+      actual = c->text;
+      if (expected == actual) return 0;
+      expected = "\"" + Escape(expected) + "\"";
+      actual = "\"" + Escape(actual) + "\"";
+    } else {
+      bool holds = false;
+      const bool shown = c->Shown();
+      if (what == "visible") holds = shown, actual = shown ? "visible" : "hidden";
+      else if (what == "hidden") holds = !shown, actual = shown ? "visible" : "hidden";
+      else if (what == "enabled") holds = c->enabled, actual = c->enabled ? "enabled" : "disabled";
+      else if (what == "disabled") holds = !c->enabled, actual = c->enabled ? "enabled" : "disabled";
+      else if (what == "checked") holds = c->checked, actual = c->checked ? "checked" : "unchecked";
+      else if (what == "unchecked") holds = !c->checked, actual = c->checked ? "checked" : "unchecked";
+      else throw ScriptError("expect needs a text in double quotes or a state, got '" + what + "'");
+      if (holds) return 0;
+      expected = what;
+    }
+    out_ << "FAILED line " << lineNo << ": " << Trim(rawLine) << "\n  expected: " << expected
+         << "\n  actual:   " << actual << "\n";
+    return 1;
+  }
+
+  VirtualClock clock_;
+  SeededRandom random_;
+  ScriptHost host_;
+  Scorer scorer_;
+  std::ostream& out_;
+};
+
+}  // namespace
+
+int RunScript(std::istream& script, const RunOptions& options, std::ostream& out, std::ostream& err) {
+  Runner runner(options, out);
+  if (!runner.Start()) {
+    err << options.name << ": the scorer ended at start-up\n";
+    return 2;
+  }
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(script, line)) {
+    ++lineNo;
+    try {
+      if (runner.Execute(line, lineNo) != 0) return 1;
+    } catch (const ScriptError& e) {
+      err << options.name << ":" << lineNo << ": " << e.what() << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+std::string HelpText() {
+  return R"(Usage: quiverly-script [--home DIR] [--set SECTION.KEY=VALUE]... [--seed N] [--now "YYYY-MM-DD hh:mm:ss"] SCRIPT
+
+Runs the scorer engine headless on a virtual clock. The program starts (start-up and first
+activation) before the first line, with DIR as its program folder (settings are read from it and
+records written to it). --set SECTION.KEY=VALUE writes one QUIVERLY.ini value into that folder
+before the start (repeatable). --seed seeds the random generator (default 1); --now sets the local time
+at start (default "2026-01-01 12:00:00"). SCRIPT "-" reads standard input.
+
+Script lines, one command a line; '#' starts a comment line:
+  wait MS                 advance the clock MS ms, running every timer that falls due
+  key VK                  key down and key up of Windows virtual-key code VK
+  keydown VK / keyup VK   one half of a key stroke
+  dart SEG                the KEYCODE.ini key of SEG (T20, D05, S01, SBL, DBL, OUT), then wait SCANTIME+200
+  start                   the Space key, then wait BUSYTIME+200
+  click NAME              Click handler of a control: btnStart, btnMenu, btnUtil, btnExit, btnSetting,
+                          btnGameChg(i), chkOption(i), optPlayers(i), btnEffect(i), chkSound, chkAwards, ...
+                          A check box changes its state first; a hidden or disabled control takes no click.
+  dblclick NAME           DblClick handler: lblPlayerLabel(i), lblGameType, lblMessage, frmMainWindow,
+                          fraDirectInput, lblDirectInput(i)
+  game KIND               at the menu, step the game selector to KIND (1..15 or COUNTUP, EAGLE, ...)
+  players N               check optPlayers(N)
+  answer N                queue the answer of the next question box or number picker (iDialogResult):
+                          the button number (1 = first button) or the number picked
+  answer names A|B|C|D    queue the next name entry: the names of rows 1..4 (an empty field keeps the name)
+  answer swap             queue the next name entry: its swap button "1P <-> 2P" pressed
+  answer options          queue the next options window: closed as it is
+  expect NAME "TEXT"      the control's text must equal TEXT (\n is a line break, \" a quote)
+  expect NAME STATE       STATE is visible, hidden, enabled, disabled, checked or unchecked
+  print [NAME]            write every visible control, or one control
+
+A modal window without a queued answer takes the answer of its close box (question box: its
+default button; number picker: 0; name entry: names unchanged) and a note is printed.
+Exit status: 0 success, 1 an expect failed (the line, expected and actual value are printed),
+2 a script error (unknown command or control, bad argument; the line number is printed).
+)";
+}
+
+}  // namespace quiverly::script
