@@ -1,5 +1,7 @@
 #include "scorer/engine/display.h"
 
+#include "scorer/engine/form_layout.h"
+
 namespace quiverly {
 
 namespace {
@@ -85,7 +87,7 @@ Display::Display() {
   cboOption.visible = false;
   fraEffect.visible = false;
   fraDirectInput.visible = false;
-  fraDirectInput.top = 120;
+  ApplyFormLayout(*this);
   chkStatsHold.visible = false;
   btnDispAnother.visible = false;
   lblRanking.visible = false;

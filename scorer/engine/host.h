@@ -26,6 +26,7 @@ struct NameEntryRequest {
   bool swapButton = false;                   // "1P ←→ 2P [BULL]" shown
   std::array<bool, 5> rowEnabled{};          // rows 1..4
   std::array<std::string, 25> names{};       // strPlayerName 1..24 as the window starts
+  std::string message;                       // red line over the rows ("" = hidden)
 };
 
 struct NameEntryResult {
