@@ -83,6 +83,7 @@ void frmDialogBox::Refresh() {
 
 void frmDialogBox::PressButton(int index) {
   if (model_.Click(index)) {
+    answered_ = true;
     done(model_.Result());
     return;
   }
@@ -91,6 +92,7 @@ void frmDialogBox::PressButton(int index) {
 
 void frmDialogBox::BoardKeyUp(int keyCode) {
   if (model_.KeyUp(keyCode, keys_)) {
+    answered_ = true;
     done(model_.Result());
     return;
   }
@@ -101,16 +103,11 @@ void frmDialogBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (firstShow_ && model_.BeepsOnShow()) QApplication::beep();
   firstShow_ = false;
-  const int first = model_.Mode() == DialogMode::kPicker ? 0 : 0;
-  if (btnSelect_[first]->isVisible()) btnSelect_[first]->setFocus();
+  if (btnSelect_[0]->isVisible()) btnSelect_[0]->setFocus();
 }
 
 void frmDialogBox::keyPressEvent(QKeyEvent* event) {
-  // Escape closes the box as its close box would; every other key acts on release.
-  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
-    reject();
-    return;
-  }
+  // Keys act on release, as the board's keys; Escape is the board's reset button, not a close.
   event->accept();
 }
 

@@ -26,6 +26,8 @@ class frmDialogBox : public QDialog {
   void SetupRoundDialog(const std::string& caption, const std::string& message, int iDefault, int iMax, int iMin);
 
   int iDialogResult() const { return model_.Result(); }
+  // True when a button (or a board key standing for one) gave the answer, not the close box.
+  bool Answered() const { return answered_; }
   const DialogBoxModel& Model() const { return model_; }
   // A key released in the box or posted to it.
   void BoardKeyUp(int keyCode);
@@ -47,6 +49,7 @@ class frmDialogBox : public QDialog {
   std::array<QPushButton*, DialogBoxModel::kButtonCount> btnSelect_{};
   TitledEndpoint* endpoint_;
   bool firstShow_ = true;
+  bool answered_ = false;
 };
 
 }  // namespace quiverly

@@ -26,12 +26,10 @@ bool OddMoment() {
 }
 
 const char* const kTitlePicture =
-    "   ___       _                 _       \n"
-    "  / _ \\ _  _(_)_ _____ _ _| |_  _     \n"
-    " | (_) | || | \\ V / -_) '_| | || |    \n"
-    "  \\__\\_\\\\_,_|_|\\_/\\___|_| |_|\\_, |    \n"
-    "                              |__/     \n"
-    "    darts  *  scores  *  awards        ";
+    "  .------------------------------.\n"
+    "  |   >>----->   QUIVERLY   (O)  |\n"
+    "  '------------------------------'\n"
+    "      darts  *  scores  *  awards";
 
 const char* const kStartPicture =
     "        >>----->   (( o ))\n"
@@ -48,6 +46,7 @@ frmSplash::frmSplash(bool m_bModeStart, bool plain, std::function<bool()> stillU
       finished_(std::move(finished)) {
   setObjectName(QStringLiteral("frmSplash"));
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral(
       "QWidget#frmSplash { background: qlineargradient(x1:0,y1:0,x2:1,y2:1, stop:0 #ffffff, stop:1 #e4ecf8);"
       " border: 3px solid #0d3a6e; }"

@@ -134,7 +134,8 @@ int ScorerApp::Question(const QuestionRequest& request) {
   box.SetupDialog(request.title, request.message, button(0), button(1), button(2));
   box.exec();
   Mirror();
-  return box.iDialogResult();
+  // The engine numbers the buttons from 1; the box from 0. The close box leaves the default.
+  return box.Answered() ? box.iDialogResult() + 1 : request.defaultResult;
 }
 
 int ScorerApp::NumberPicker(const NumberRequest& request) {

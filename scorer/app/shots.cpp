@@ -127,9 +127,8 @@ class Shooter {
     Save(app_.Window(), "countup");
     Dart("DBL");
     Change();
-    // The last turn of the match; PLAYER CHANGE then shows the end of the match.
+    // The last dart of the last turn ends the match.
     for (const char* dart : {"S12", "S12", "T06"}) Dart(dart);
-    Change();
     app_.Pump(800);
     Save(app_.Window(), "result");
   }
