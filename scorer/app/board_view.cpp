@@ -153,7 +153,8 @@ void BoardView::paintEvent(QPaintEvent*) {
 
   // The board: the menu picture between matches, the backdrop during a match.
   const QRect board = BoardRect();
-  const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible;
+  // The result screen is the board too: only the bare menu shows the menu pictures.
+  const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
   const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
   const QPixmap& backdrop = backdrops_[static_cast<std::size_t>(atMenu ? menu : 0)];
   if (!backdrop.isNull()) {

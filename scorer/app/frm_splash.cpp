@@ -50,23 +50,25 @@ frmSplash::frmSplash(bool m_bModeStart, bool plain, std::function<bool()> stillU
   setStyleSheet(QStringLiteral(
       "QWidget#frmSplash { background: qlineargradient(x1:0,y1:0,x2:1,y2:1, stop:0 #ffffff, stop:1 #e4ecf8);"
       " border: 3px solid #0d3a6e; }"
-      "QLabel#lblMove { color: #0d3a6e; font-family: 'DejaVu Sans Mono'; font-size: 15px; font-weight: bold; }"
-      "QLabel#lblVersion { color: #b3122a; font-size: 22px; font-weight: bold; }"
+      "QLabel#lblMove { color: #0d3a6e; font-family: 'DejaVu Sans Mono'; font-size: 22px; font-weight: bold; }"
+      "QLabel#lblVersion { color: #b3122a; font-size: 30px; font-weight: bold; }"
       "QLabel#lblWeb { color: #51637f; font-size: 12px; }"));
   const int w = start_ || OddMoment() ? 4545 : 6400;
   const int h = start_ || OddMoment() ? 2070 : 2400;
-  // Drawn at twice the classic size so that it reads on a large screen.
+  // Drawn larger than the classic size so that it reads on a large screen.
   setFixedSize(Px(w) * 2, Px(h) * 2);
   lblMove_ = new QLabel(this);
   lblMove_->setObjectName(QStringLiteral("lblMove"));
   lblMove_->setGeometry(0, 8, width(), height() * 2 / 3);
-  lblMove_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMove_->setAlignment(Qt::AlignCenter);
   lblVersion_ = new QLabel(this);
   lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-  lblVersion_->setGeometry(16, height() * 2 / 3, width() - 32, height() / 6);
+  lblVersion_->setGeometry(16, height() * 2 / 3 - 8, width() - 32, height() / 6 + 8);
+  lblVersion_->setAlignment(Qt::AlignCenter);
   lblWeb_ = new QLabel(QStringLiteral("quiverly.example  -  free darts scoring for Linux"), this);
   lblWeb_->setObjectName(QStringLiteral("lblWeb"));
   lblWeb_->setGeometry(16, height() * 5 / 6, width() - 32, height() / 6 - 4);
+  lblWeb_->setAlignment(Qt::AlignCenter);
   lblWeb_->hide();
   tmrStartup_ = new QTimer(this);
   tmrStartup_->setSingleShot(true);
@@ -102,7 +104,7 @@ void frmSplash::Schedule(int ms) { tmrStartup_->start(ms); }
 void frmSplash::Step() {
   if (!stillUp_() && step_ < 1000) step_ = 1000;  // a match started: close at the next tick
   const int letters = static_cast<int>(kProduct.size());
-  const int moveStep = Px(350) * 2 / 4;
+  const int moveStep = Px(350) / 4;
   if (step_ == 0) {
     lblMove_->setText(plain_ ? QStringLiteral("Now Loading...") : QString::fromUtf8(kTitlePicture));
     step_ = 1;

@@ -107,7 +107,8 @@ void ScorerApp::Mirror() {
   const Display& d = scorer_->display();
   const QString title = ToQString(d.frmMainWindow.text);
   if (window_->windowTitle() != title) window_->setWindowTitle(title);
-  const std::uint64_t revision = d.Revision();
+  // The menu picture is no control of the Display; its change is watched on its own.
+  const std::uint64_t revision = d.Revision() + static_cast<std::uint64_t>(scorer_->MenuPicture()) * 1000003u;
   if (revision != shownRevision_) {
     shownRevision_ = revision;
     view_->update();
