@@ -185,11 +185,17 @@ void BoardView::paintEvent(QPaintEvent*) {
       return;
     if (!c.Shown() || c.width <= 0 || c.height <= 0) return;
     if (OnBoardDisplay(c.name) && !boardShown) return;
+    if (c.name == "fraDirectInput" || StartsWith(c.name, "lblDirectInput")) return;  // drawn on top below
     (StartsWith(c.name, "fra") ? frames : others).push_back(&c);
   });
   for (const Control* c : frames) PaintControl(p, *c);
   for (const Control* c : others) PaintControl(p, *c);
-  if (d.fraDirectInput.Shown()) PaintSegmentButtons(p);
+  // The segment buttons lie over the scoreboard.
+  if (d.fraDirectInput.Shown()) {
+    PaintControl(p, d.fraDirectInput);
+    for (int i = 1; i <= 3; ++i) PaintControl(p, d.lblDirectInput[i]);
+    PaintSegmentButtons(p);
+  }
 
   // Effects over the board.
   for (int i = 0; i < 10; ++i) {
@@ -268,7 +274,7 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
             false, false, Align::kCenter, kAccent);
   } else if (StartsWith(c.name, "fra")) {
     p.setPen(QPen(QColor(0x5a, 0x8c, 0xd0, 90), std::max(1.0, 15 * s)));
-    p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12, 235) : QColor(255, 255, 255, 14));
+    p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
     p.drawRoundedRect(r, radius, radius);
   } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
     PaintBand(p, r, text);

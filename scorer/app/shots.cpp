@@ -125,6 +125,11 @@ class Shooter {
     Dart("T17");
     Dart("S17");
     Save(app_.Window(), "countup");
+    // The on-screen segment buttons, shown and hidden by a double click on the board.
+    s_.DblClick("frmMainWindow");
+    app_.Pump(200);
+    Save(app_.Window(), "segment_buttons");
+    s_.DblClick("frmMainWindow");
     Dart("DBL");
     Change();
     // The last dart of the last turn ends the match.

@@ -116,16 +116,17 @@ class ScorerWindowTest : public QObject {
     // A double click posted during a match shows the on-screen segment buttons (DIRECT_SIZE 0).
     QCOMPARE(Posted({title, "dblclick"}), 0);
     QVERIFY(WaitFor([&] { return f.s().display().fraDirectInput.visible; }));
-    // Close during a match asks first; the board's reset key answers Cancel.
-    QTimer::singleShot(300, [&] {
-      if (auto* box = qobject_cast<frmDialogBox*>(QApplication::activeModalWidget())) box->BoardKeyUp(f.KeyOf("RST"));
-    });
+    // Close during a match asks first. The question box is a titled window of its own: the
+    // board's keys posted to it answer it, reset for Cancel, START for OK.
+    const QString select = ToQString(GetSelectTitle());
+    auto answerBy = [&](const char* key) {
+      QTimer::singleShot(300, [&, key] { Posted({select, "key", QString::number(f.KeyOf(key))}); });
+    };
+    answerBy("RST");
     QCOMPARE(Posted({title, "close"}), 0);
     QTest::qWait(1200);
     QVERIFY(!f.s().Ended());
-    QTimer::singleShot(300, [&] {
-      if (auto* box = qobject_cast<frmDialogBox*>(QApplication::activeModalWidget())) box->BoardKeyUp(f.KeyOf("CHG"));
-    });
+    answerBy("CHG");
     QCOMPARE(Posted({title, "close"}), 0);
     QVERIFY(WaitFor([&] { return f.s().Ended(); }));
     QCOMPARE(f.Ini("GAMETYPE", "LASTGAME"), std::string("01"));
