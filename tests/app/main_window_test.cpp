@@ -297,6 +297,45 @@ class ScorerWindowTest : public QObject {
     QCOMPARE(s.iAwardCount[1][kAwardTon80], 1);  // the award stays counted
   }
 
+  void synchronousSoundHoldsForTheLengthOfItsFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("ms");
+    // 8 kHz, 16-bit mono: 16000 bytes a second.
+    auto wav = [](quint32 dataSize, qsizetype actual) {
+      QByteArray b("RIFF");
+      auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+      auto u16 = [&b](quint16 v) { b.append(static_cast<char>(v & 0xFF)); b.append(static_cast<char>(v >> 8)); };
+      u32(36 + dataSize);
+      b.append("WAVEfmt ");
+      u32(16);
+      u16(1);
+      u16(1);
+      u32(8000);
+      u32(16000);
+      u16(2);
+      u16(16);
+      b.append("data");
+      u32(dataSize);
+      b.append(QByteArray(actual, '\0'));
+      return b;
+    };
+    QTest::newRow("half a second") << wav(8000, 8000) << 500;
+    QTest::newRow("cut short: only what the file holds") << wav(16000, 4000) << 250;
+    QTest::newRow("not a wave file") << QByteArray("ID3 an mp3 maybe") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+  }
+  void synchronousSoundHoldsForTheLengthOfItsFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, ms);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.wav");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(WavLengthMs(ToUtf8(path)), ms);
+  }
+
   void movieIsShownInTheBoard_data() {
     QTest::addColumn<QString>("useWmp");
     QTest::newRow("movie surface") << "0";
