@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/key_codes.h"
 #include "common/qt/app_folder.h"
 #include "common/qt/titled_endpoint.h"
 #include "common/qt/virtual_keys.h"
@@ -22,7 +23,8 @@ namespace quiverly {
 
 frmInputName::frmInputName(const NameEntryRequest& request, const KeyCodeMap& keys, QWidget* owner)
     : QDialog(owner),
-      model_(request.names, request.swapButton, false, false),
+      // The swap request stands while the window loads, so the lists offer the crossed names.
+      model_(request.names, request.swapButton, true, false),
       keys_(keys),
       endpoint_(new TitledEndpoint(this)) {
   setObjectName(QStringLiteral("frmInputName"));
@@ -137,11 +139,13 @@ void frmInputName::ClickOk() {
 }
 
 void frmInputName::ClickSwap() {
+  swapRequested_ = true;
   model_.Swap();
   CloseIfDone();
 }
 
 void frmInputName::BoardKeyUp(int keyCode) {
+  if (model_.SwapVisible() && (keys_.Is(keyCode, kIdxSBL) || keys_.Is(keyCode, kIdxDBL))) swapRequested_ = true;
   const bool closes = model_.KeyUp(keyCode, keys_, txtInput_->hasFocus());
   Refresh();
   if (closes) CloseIfDone();

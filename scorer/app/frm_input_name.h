@@ -24,6 +24,8 @@ class frmInputName : public QDialog {
   frmInputName(const NameEntryRequest& request, const KeyCodeMap& keys, QWidget* owner);
 
   const NameEntryModel& Model() const { return model_; }
+  // Names 1 and 2 are to be exchanged after the window has closed.
+  bool SwapRequested() const { return swapRequested_; }
   void BoardKeyUp(int keyCode);
   void ClickAdd(const QString& typed);
   void ClickOk();
@@ -47,6 +49,7 @@ class frmInputName : public QDialog {
   QPushButton* btnSwap_;
   TitledEndpoint* endpoint_;
   bool refreshing_ = false;
+  bool swapRequested_ = false;
 };
 
 }  // namespace quiverly

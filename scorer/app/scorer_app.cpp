@@ -152,7 +152,7 @@ NameEntryResult ScorerApp::NameEntry(const NameEntryRequest& request) {
   window.exec();
   NameEntryResult result;
   result.names = window.Model().Names();
-  result.swapNames = window.Model().SwapNames();
+  result.swapNames = window.SwapRequested();
   Mirror();
   return result;
 }

@@ -224,8 +224,22 @@ class ScorerWindowTest : public QObject {
     if (!window.Model().Row(1).defaultChecked) window.BoardKeyUp(f.KeyOf("D01"));
     window.BoardKeyUp(f.KeyOf("CHG"));
     QVERIFY(window.Model().Closed());
+    QVERIFY(!window.SwapRequested());
     QCOMPARE(RawValue(f.home().Read("QUIVERLY.ini"), "DEFNAME1"), std::string("\"Mariko\""));
     QCOMPARE(window.Model().Names()[1], std::string("Mariko"));
+  }
+
+  void bullKeySwapsTheFirstTwoNames() {
+    AppFixture f;
+    NameEntryRequest request;
+    request.names = f.s().strPlayerName;
+    request.playerMax = 2;
+    request.swapButton = true;
+    request.rowEnabled = {false, true, true, false, false};
+    frmInputName window(request, f.s().keyCodes(), nullptr);
+    window.BoardKeyUp(f.KeyOf("SBL"));
+    QVERIFY(window.Model().Closed());
+    QVERIFY(window.SwapRequested());
   }
 
   void cleanExitSavesLastGameAndOptions() {
