@@ -350,6 +350,31 @@ class ScorerWindowTest : public QObject {
     QCOMPARE(WavLengthMs(ToUtf8(path)), ms);
   }
 
+  void markSymbolsDrawTheirStrokes_data() {
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<bool>("centre");    // where the slash and the cross meet
+    QTest::addColumn<bool>("crossArm");  // only the second stroke passes here
+    QTest::addColumn<bool>("ring");      // top of the circle
+    QTest::newRow("none") << 0 << false << false << false;
+    QTest::newRow("one mark: a slash") << 1 << true << false << false;
+    QTest::newRow("two marks: a cross") << 2 << true << true << false;
+    QTest::newRow("three marks: a circled cross") << 3 << true << true << true;
+  }
+  void markSymbolsDrawTheirStrokes() {
+    QFETCH(int, marks);
+    QFETCH(bool, centre);
+    QFETCH(bool, crossArm);
+    QFETCH(bool, ring);
+    const QImage img = DrawMarkSymbol(marks, QColor(0x00, 0xD7, 0xD7), 217).toImage();
+    auto lit = [&](int twipX, int twipY) {
+      return img.pixelColor(twipX * 217 / 3255, twipY * 217 / 3255).green() > 100;
+    };
+    QCOMPARE(lit(1600, 1600), centre);
+    QCOMPARE(lit(800, 800), crossArm);
+    QCOMPARE(lit(1600, 200), ring);
+    QVERIFY(!lit(3200, 1600));  // outside every stroke the picture stays black
+  }
+
   void movieIsShownInTheBoard_data() {
     QTest::addColumn<QString>("useWmp");
     QTest::newRow("movie surface") << "0";
