@@ -1,5 +1,7 @@
 #include "scorer/engine/display.h"
 
+#include "scorer/engine/form_layout.h"
+
 namespace quiverly {
 
 namespace {
@@ -107,7 +109,7 @@ Display::Display() {
   cboOption.visible = false;
   fraEffect.visible = false;
   fraDirectInput.visible = false;
-  fraDirectInput.top = 120;
+  ApplyFormLayout(*this);
   chkStatsHold.visible = false;
   chkStatsHold.text = "STATS Display Hold";
   btnDispAnother.text = "Display SW";

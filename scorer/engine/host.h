@@ -28,6 +28,7 @@ struct NameEntryRequest {
   std::array<bool, 5> rowEnabled{};          // rows 1..4
   std::string message;                       // the window's message label; empty: its own text
   std::array<std::string, 25> names{};       // strPlayerName 1..24 as the window starts
+  std::string message;                       // red line over the rows ("" = hidden)
 };
 
 struct NameEntryResult {

@@ -596,3 +596,9 @@ void Scorer::PlaySoundById(int soundNo) {
 }
 
 }  // namespace quiverly
+
+namespace quiverly {
+
+double Scorer::EffectSpeed() const { return settings_.Real(Setting::kSpeed); }
+
+}  // namespace quiverly

@@ -66,8 +66,9 @@ class Scorer {
   void Activate();
   void ClickBtnExit();
   bool Ended() const { return bEnded; }
-  // The menu picture on show: 1 (MENU1) or 2 (MENU2), alternated by the menu timer.
+  // The menu picture shown now: 1 or 2, 0 before the first change.
   int MenuPicture() const { return iMenuPicture; }
+  double EffectSpeed() const;
 
   // ---- Time ----
   // The earliest deadline of a running timer, or -1 when none runs.
@@ -148,6 +149,7 @@ class Scorer {
   std::array<std::string, 25> strPlayerName{};
   std::array<std::array<int, 7>, 5> iMarkTotal{};
   MatchStatistics stats;
+  std::array<int, 4> iDartMarkCount{};  // marks of darts 1..3 of the turn, for the marks effect
 
   // History: (player 1..4, round 1.., dart 1..3).
   int HistScore(int player, int round, int dart) const;

@@ -1,19 +1,420 @@
+// The wiring of the scorer's windows that the engine's tests cannot see: keys and posted messages
+// reaching the engine, dialogs worked with the board's keys, the files written at exit, the
+// window at extreme sizes and the effects on the board.
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QVideoWidget>
 #include <QtTest>
 
 #include "common/qt/app_folder.h"
 #include "common/titles.h"
+#include "scorer/app/board_view.h"
+#include "scorer/app/effect_player.h"
+#include "scorer/app/frm_dialog_box.h"
+#include "scorer/app/frm_input_name.h"
 #include "scorer/app/frm_main_window.h"
+#include "scorer/engine/catalogue.h"
+#include "tests/app/app_fixture.h"
 
-class MainWindowTest : public QObject {
+namespace quiverly {
+namespace {
+
+using test::AppFixture;
+using test::WaitFor;
+
+int Posted(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(QUIVERLY_POST_PATH), arguments);
+  if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit) return -1;
+  return process.exitCode();
+}
+
+// The value of a key as the file holds it, quotes included.
+std::string RawValue(const std::string& ini, const std::string& key) {
+  const std::size_t at = ini.find("\n" + key + "=");
+  if (at == std::string::npos) return "<missing>";
+  const std::size_t from = at + key.size() + 2;
+  std::string value = ini.substr(from, ini.find_first_of("\r\n", from) - from);
+  while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+  return value;
+}
+
+std::string Text(Scorer& s, const char* name) { return s.display().Find(name)->text; }
+
+// A short YUV4MPEG2 movie: a plain text header and raw frames, nothing to encode.
+void WriteTestMovie(const QString& path, int frames) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  const int w = 64, h = 48;
+  file.write("YUV4MPEG2 W64 H48 F10:1 Ip A1:1 C420jpeg\n");
+  for (int f = 0; f < frames; ++f) {
+    file.write("FRAME\n");
+    QByteArray y(w * h, static_cast<char>(40 + f * 8));
+    file.write(y);
+    file.write(QByteArray(w * h / 4, static_cast<char>(90)));
+    file.write(QByteArray(w * h / 4, static_cast<char>(200)));
+  }
+}
+
+}  // namespace
+
+class ScorerWindowTest : public QObject {
   Q_OBJECT
  private slots:
-  void titledForTheOtherPrograms() {
-    quiverly::frmMainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), quiverly::ToQString(quiverly::GetMainTitle()));
+  void keyEventReachesEngineAsVirtualKey_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("score");
+    // Default KEYCODE.ini: digit row trebles, letters doubles and singles, pad and F-keys 1..10.
+    QTest::newRow("0 is T20") << int(Qt::Key_0) << 0 << "60";
+    QTest::newRow("P is D20") << int(Qt::Key_P) << 0 << "40";
+    QTest::newRow("; is S20") << int(Qt::Key_Semicolon) << 0 << "20";
+    QTest::newRow("] is the inner bull") << int(Qt::Key_BracketRight) << 0 << "50";
+    QTest::newRow("F10 is D10") << int(Qt::Key_F10) << 0 << "20";
+    QTest::newRow("pad 7 is T07") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "21";
+  }
+  void keyEventReachesEngineAsVirtualKey() {
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(QString, score);
+    AppFixture f;
+    QVERIFY(f.StartCountUp(1));
+    QWidget* view = f.app().View();
+    QTest::keyClick(view, static_cast<Qt::Key>(qtKey), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QVERIFY2(WaitFor([&] { return Text(f.s(), "lblPlayerCount(1)") == score.toStdString(); }),
+             (Text(f.s(), "lblPlayerCount(1)") + " " + Text(f.s(), "lblMessage") + " " + Text(f.s(), "lblDebug")).c_str());
+  }
+
+  void heldKeyCountsOnce() {
+    // Key-down judging: the keyboard's auto-repeat of a held switch is one dart.
+    AppFixture f({{"BUTTON", "JUDGE_DNEVT", "1"}});
+    QVERIFY(f.StartCountUp(1));
+    QWidget* view = f.app().View();
+    QTest::keyPress(view, Qt::Key_0);
+    for (int i = 0; i < 5; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"), true);
+      QCoreApplication::sendEvent(view, &repeat);
+      QTest::qWait(40);
+    }
+    QTest::keyRelease(view, Qt::Key_0);
+    QTest::qWait(400);
+    QCOMPARE(Text(f.s(), "lblPlayerCount(1)"), std::string("60"));
+    QCOMPARE(f.s().iDartCount, 1);
+  }
+
+  void postedKeysAreScoredAndPostedCloseEndsTheProgram() {
+    AppFixture f;
+    QVERIFY(f.StartCountUp(1));
+    // The main title is taken at the first key scan tick.
+    QVERIFY(WaitFor([&] { return f.app().Window()->windowTitle() == ToQString(GetMainTitle()); }));
+    const QString title = ToQString(GetMainTitle());
+    QCOMPARE(Posted({title, "key", QString::number(f.KeyOf("T19"))}), 0);
+    QVERIFY(WaitFor([&] { return Text(f.s(), "lblPlayerCount(1)") == "57"; }));
+    // A double click posted during a match shows the on-screen segment buttons (DIRECT_SIZE 0).
+    QCOMPARE(Posted({title, "dblclick"}), 0);
+    QVERIFY(WaitFor([&] { return f.s().display().fraDirectInput.visible; }));
+    // Close during a match asks first. The question box is a titled window of its own: the
+    // board's keys posted to it answer it, reset for Cancel, START for OK.
+    const QString select = ToQString(GetSelectTitle());
+    auto answerBy = [&](const char* key) {
+      QTimer::singleShot(300, [&, key] { Posted({select, "key", QString::number(f.KeyOf(key))}); });
+    };
+    answerBy("RST");
+    QCOMPARE(Posted({title, "close"}), 0);
+    QTest::qWait(1200);
+    QVERIFY(!f.s().Ended());
+    answerBy("CHG");
+    QCOMPARE(Posted({title, "close"}), 0);
+    QVERIFY(WaitFor([&] { return f.s().Ended(); }));
+    QCOMPARE(f.Ini("GAMETYPE", "LASTGAME"), std::string("01"));
+  }
+
+  void segmentButtonsSendTheirKeys() {
+    AppFixture f({{"WINDOW", "DIRECT_SIZE", "0"}});
+    QVERIFY(f.StartCountUp(1));
+    f.s().DblClick("frmMainWindow");
+    QVERIFY(f.s().display().fraDirectInput.visible);
+    BoardView* view = f.app().View();
+    view->update();
+    // The treble row, column of 20 (the last number), then the inner bull at the row's end.
+    const Control& frame = f.s().display().fraDirectInput;
+    const QRect t20 = view->ToPixels(frame.left + 720 + 19 * 600 + 200, frame.top + 300, 1, 1);
+    QCOMPARE(view->ControlAt(t20.topLeft()), std::string("#0"));
+    QTest::mouseClick(view, Qt::LeftButton, {}, t20.topLeft());
+    QVERIFY(WaitFor([&] { return Text(f.s(), "lblPlayerCount(1)") == "60"; }));
+  }
+
+  void questionBoxAnswersBoardKeys_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("result");
+    const QString select = ToQString(GetSelectTitle());
+    const QString stack = ToQString(GetStackTitle());
+    QTest::newRow("START answers the first button") << select << QStringList{"OK", "Cancel"} << QStringList{"CHG"} << 0;
+    QTest::newRow("reset answers the second") << select << QStringList{"OK", "Cancel"} << QStringList{"RST"} << 1;
+    QTest::newRow("S02 answers the third") << select << QStringList{"A", "B", "C"} << QStringList{"S02"} << 2;
+    QTest::newRow("a hidden button takes no key") << select << QStringList{"OK", "Cancel"} << QStringList{"S02", "CHG"} << 0;
+    QTest::newRow("stuck box ignores segments") << stack << QStringList{"O K"} << QStringList{"S01", "RST", "CHG"} << 0;
+  }
+  void questionBoxAnswersBoardKeys() {
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, keys);
+    QFETCH(int, result);
+    AppFixture f;
+    frmDialogBox box(-1, f.s().keyCodes(), nullptr);
+    auto b = [&](int i) { return i < buttons.size() ? ToUtf8(buttons[i]) : std::string(); };
+    box.SetupDialog(ToUtf8(title), "?", b(0), b(1), b(2));
+    QStringList stillOpen;
+    QTimer::singleShot(50, [&] {
+      for (const QString& key : keys) {
+        if (!box.isVisible()) break;
+        stillOpen << key;
+        box.BoardKeyUp(f.KeyOf(ToUtf8(key)));
+      }
+      QTimer::singleShot(500, &box, [&box] { box.done(99); });  // never left hanging
+    });
+    QCOMPARE(box.exec(), result);
+    QCOMPARE(box.iDialogResult(), result);
+    QCOMPARE(stillOpen, keys);  // the keys before the answer left the box open
+  }
+
+  void pickerStepsWithinItsRange() {
+    AppFixture f;
+    frmDialogBox box(8, f.s().keyCodes(), nullptr);
+    box.SetupRoundDialog(GetSelectTitle(), "4 ～ 20 ROUND", 8, 20, 4);
+    QTimer::singleShot(50, [&] {
+      box.BoardKeyUp(f.KeyOf("S20"));  // +10: 18
+      box.BoardKeyUp(f.KeyOf("S20"));  // +10: held at 20
+      box.BoardKeyUp(f.KeyOf("S11"));  // -1: 19
+      box.BoardKeyUp(f.KeyOf("CHG"));  // O K
+    });
+    box.exec();
+    QCOMPARE(box.iDialogResult(), 19);
+  }
+
+  void nameEntryWritesDefaultsAndPresets() {
+    AppFixture f;
+    NameEntryRequest request;
+    request.names = f.s().strPlayerName;
+    request.playerMax = 2;
+    request.rowEnabled = {false, true, true, false, false};
+    frmInputName window(request, f.s().keyCodes(), nullptr);
+    // A name with a comma is refused with a message and stored nowhere.
+    QTimer::singleShot(200, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    window.ClickAdd(QStringLiteral("Ann,Lee"));
+    QVERIFY(f.home().Read("QUIVERLY.ini").find("Ann") == std::string::npos);
+    window.ClickAdd(QStringLiteral("Mariko"));
+    window.ClickAdd(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));  // cut to 14 half-width characters
+    const std::string ini = f.home().Read("QUIVERLY.ini");
+    QCOMPARE(RawValue(ini, "PNAME01"), std::string("\"Mariko\""));
+    QCOMPARE(RawValue(ini, "PNAME02"), std::string("\"ABCDEFGHIJKLMN\""));
+    // S01 steps row 1 to its next entry, D01 toggles its default box, START closes.
+    window.BoardKeyUp(f.KeyOf("S01"));
+    QCOMPARE(window.Model().Row(1).Text(), std::string("Mariko"));
+    const bool before = window.Model().Row(1).defaultChecked;
+    window.BoardKeyUp(f.KeyOf("D01"));
+    QCOMPARE(window.Model().Row(1).defaultChecked, !before);
+    if (!window.Model().Row(1).defaultChecked) window.BoardKeyUp(f.KeyOf("D01"));
+    window.BoardKeyUp(f.KeyOf("CHG"));
+    QVERIFY(window.Model().Closed());
+    QVERIFY(!window.SwapRequested());
+    QCOMPARE(RawValue(f.home().Read("QUIVERLY.ini"), "DEFNAME1"), std::string("\"Mariko\""));
+    QCOMPARE(window.Model().Names()[1], std::string("Mariko"));
+  }
+
+  void bullKeySwapsTheFirstTwoNames() {
+    AppFixture f;
+    NameEntryRequest request;
+    request.names = f.s().strPlayerName;
+    request.playerMax = 2;
+    request.swapButton = true;
+    request.rowEnabled = {false, true, true, false, false};
+    frmInputName window(request, f.s().keyCodes(), nullptr);
+    window.BoardKeyUp(f.KeyOf("SBL"));
+    QVERIFY(window.Model().Closed());
+    QVERIFY(window.SwapRequested());
+  }
+
+  void cleanExitSavesLastGameAndOptions() {
+    AppFixture f;
+    Scorer& s = f.s();
+    s.ClickBtnGameChg(1);
+    const int kind = s.iGameKind;
+    s.Click("optPlayers(3)");
+    const bool option0 = s.display().chkOption[0].enabled;
+    if (option0) s.Click("chkOption(0)");
+    const bool checked = s.display().chkOption[0].checked;
+    f.app().Exit();
+    QVERIFY(s.Ended());
+    QVERIFY(!f.app().Window()->isVisible());
+    const std::string two = (kind < 10 ? "0" : "") + std::to_string(kind);
+    QCOMPARE(f.Ini("GAMETYPE", "LASTGAME"), two);
+    QCOMPARE(f.Ini("GAMETYPE", "PLAYERS"), std::string("3"));
+    QCOMPARE(f.Ini("GAMETYPE", "OPTION" + two + "0"), std::string(checked ? "1" : "0"));
+  }
+
+  void windowSurvivesExtremeSizes_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("200 x 150") << QSize(200, 150);
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+  }
+  void windowSurvivesExtremeSizes() {
+    QFETCH(QSize, size);
+    AppFixture f;
+    QVERIFY(f.StartCountUp(2));
+    f.app().Window()->resize(size);
+    QTest::qWait(50);
+    BoardView* view = f.app().View();
+    const QImage picture = view->grab().toImage();
+    QVERIFY(!picture.isNull());
+    // The layout scales: the START button is still where the engine says it is.
+    const Control& start = f.s().display().btnStart;
+    const QRect r = view->ToPixels(start.left, start.top, start.width, start.height);
+    QVERIFY(view->rect().contains(r.center()));
+    QCOMPARE(view->ControlAt(r.center()), std::string("btnStart"));
+    QTest::keyClick(view, Qt::Key_0);
+    QVERIFY(WaitFor([&] { return Text(f.s(), "lblPlayerCount(1)") == "60"; }));
+  }
+
+  void pictureSequenceIsShownAndEndsWithTheTurn() {
+    AppFixture f({{"AWARDS", "SPEED", "0.5"}, {"AWARDS", "DISABLE", "1"}});
+    Scorer& s = f.s();
+    if (!s.display().chkAwards.checked) s.Click("chkAwards");
+    BoardView* view = f.app().View();
+    bool pictureSeen = false, boardHidden = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      for (int i = 0; i < 10; ++i)
+        if (s.display().imgEffect[i].visible && !view->effectImages[static_cast<std::size_t>(i)].isNull()) {
+          pictureSeen = true;
+          boardHidden = boardHidden || !s.display().picBackFrame.visible;
+          // PLAYER CHANGE closes the turn: the rest of the sequence is dropped.
+          s.iTurnDone = 0;
+        }
+    });
+    watch.start(20);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    s.ClickBtnEffect(3);  // TON 80
+    watch.stop();
+    QVERIFY(pictureSeen);
+    QVERIFY(boardHidden);
+    QVERIFY2(elapsed.elapsed() < 2500, "the sequence went on after the turn was closed");
+    for (int i = 0; i < 10; ++i) QVERIFY(!s.display().imgEffect[i].visible);
+    QCOMPARE(s.iAwardCount[1][kAwardTon80], 1);  // the award stays counted
+  }
+
+  void synchronousSoundHoldsForTheLengthOfItsFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("ms");
+    // 8 kHz, 16-bit mono: 16000 bytes a second.
+    auto wav = [](quint32 dataSize, qsizetype actual) {
+      QByteArray b("RIFF");
+      auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+      auto u16 = [&b](quint16 v) { b.append(static_cast<char>(v & 0xFF)); b.append(static_cast<char>(v >> 8)); };
+      u32(36 + dataSize);
+      b.append("WAVEfmt ");
+      u32(16);
+      u16(1);
+      u16(1);
+      u32(8000);
+      u32(16000);
+      u16(2);
+      u16(16);
+      b.append("data");
+      u32(dataSize);
+      b.append(QByteArray(actual, '\0'));
+      return b;
+    };
+    QTest::newRow("half a second") << wav(8000, 8000) << 500;
+    QTest::newRow("cut short: only what the file holds") << wav(16000, 4000) << 250;
+    QTest::newRow("not a wave file") << QByteArray("ID3 an mp3 maybe") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+  }
+  void synchronousSoundHoldsForTheLengthOfItsFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, ms);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.wav");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(WavLengthMs(ToUtf8(path)), ms);
+  }
+
+  void markSymbolsDrawTheirStrokes_data() {
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<bool>("centre");    // where the slash and the cross meet
+    QTest::addColumn<bool>("crossArm");  // only the second stroke passes here
+    QTest::addColumn<bool>("ring");      // top of the circle
+    QTest::newRow("none") << 0 << false << false << false;
+    QTest::newRow("one mark: a slash") << 1 << true << false << false;
+    QTest::newRow("two marks: a cross") << 2 << true << true << false;
+    QTest::newRow("three marks: a circled cross") << 3 << true << true << true;
+  }
+  void markSymbolsDrawTheirStrokes() {
+    QFETCH(int, marks);
+    QFETCH(bool, centre);
+    QFETCH(bool, crossArm);
+    QFETCH(bool, ring);
+    const QImage img = DrawMarkSymbol(marks, QColor(0x00, 0xD7, 0xD7), 217).toImage();
+    auto lit = [&](int twipX, int twipY) {
+      return img.pixelColor(twipX * 217 / 3255, twipY * 217 / 3255).green() > 100;
+    };
+    QCOMPARE(lit(1600, 1600), centre);
+    QCOMPARE(lit(800, 800), crossArm);
+    QCOMPARE(lit(1600, 200), ring);
+    QVERIFY(!lit(3200, 1600));  // outside every stroke the picture stays black
+  }
+
+  void movieIsShownInTheBoard_data() {
+    QTest::addColumn<QString>("useWmp");
+    QTest::newRow("movie surface") << "0";
+    QTest::newRow("media player frame") << "1";
+  }
+  void movieIsShownInTheBoard() {
+    QFETCH(QString, useWmp);
+    AppFixture f({{"MOVIE", "USE_MOVIE", "1"}, {"MOVIE", "USE_WMP", ToUtf8(useWmp)}, {"MOVIE", "TON80_MOVIE", "t.y4m"}},
+                 false);
+    WriteTestMovie(ToQString(f.home().File("MOVIE/t.y4m").string()), 15);
+    f.app().Start();
+    Scorer& s = f.s();
+    if (!s.display().chkAwards.checked) s.Click("chkAwards");
+    QVideoWidget* video = f.app().Effects()->VideoWidget();
+    bool shownWithSize = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (video->isVisible() && video->width() > 10 && video->height() > 10) shownWithSize = true;
+    });
+    watch.start(20);
+    s.ClickBtnEffect(3);
+    watch.stop();
+    QVERIFY(shownWithSize);
+    QVERIFY(!video->isVisible());
+    if (!f.app().Effects()->MoviePlayedFrames())
+      QSKIP("Qt Multimedia decoded no frame of the test movie here (no usable media backend)");
   }
 };
 
-QTEST_MAIN(MainWindowTest)
+}  // namespace quiverly
+
+int main(int argc, char** argv) {
+  // Private message and lock folder, so that a scorer running on this machine is not disturbed.
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  quiverly::PreferWorkingMediaBackend();
+  QApplication app(argc, argv);
+  quiverly::ScorerWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "main_window_test.moc"

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "scorer/engine/sounds.h"
+
 namespace quiverly {
 
 class IniFile;
 
-inline constexpr std::string_view kResourceIniFile = "RESOURCE.ini";
 
 // Picture slots: 0 the board backdrop, 1 and 2 the menu pictures, 10k + i picture i + 1 of award k.
 inline constexpr int kImageSlotCount = 81;

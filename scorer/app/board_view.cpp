@@ -1,0 +1,399 @@
+#include "scorer/app/board_view.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <vector>
+
+#include "common/key_codes.h"
+#include "common/qt/app_folder.h"
+#include "scorer/app/win_colors.h"
+#include "scorer/engine/effects/effect_table.h"
+#include "scorer/engine/form_layout.h"
+#include "scorer/engine/scorer.h"
+
+namespace quiverly {
+
+namespace {
+
+const QColor kScreen(0x05, 0x07, 0x0d);
+const QColor kAccent(0xff, 0xc8, 0x2e);
+const QColor kEdge(0x3f, 0x86, 0xc9);
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The on-screen segment buttons: three rows (treble, double, single) of the numbers 1..20, and
+// the bulls and the out-board button at the end of the rows.
+constexpr int kSegFirstLeft = 720;
+constexpr int kSegPitch = 600;
+constexpr int kSegRowTop[3] = {60, 840, 1620};
+constexpr int kSegRowHeight = 720;
+constexpr int kSegExtraLeft = kSegFirstLeft + 20 * kSegPitch + 120;
+constexpr int kSegExtraWidth = 2400;
+const char* const kSegExtraCaption[3] = {"D-BULL", "S-BULL", "OUT-BOARD"};
+constexpr int kSegExtraIndex[3] = {kIdxDBL, kIdxSBL, kIdxOUT};
+
+QRect SegmentRect(const Control& frame, int row, int column) {
+  const QRect f = BoardView::FormRect(frame);
+  if (column < 20)
+    return QRect(f.left() + kSegFirstLeft + column * kSegPitch, f.top() + kSegRowTop[row], kSegPitch - 60, kSegRowHeight);
+  return QRect(f.left() + kSegExtraLeft, f.top() + kSegRowTop[row], kSegExtraWidth, kSegRowHeight);
+}
+
+int ButtonKeyIndex(int row, int column) {
+  if (column >= 20) return kSegExtraIndex[row];
+  return 3 * (20 - (column + 1)) + row;
+}
+
+enum class Align { kLeft, kCenter };
+
+Align AlignmentOf(const Control& c) {
+  if (FixedPitch(c.name) || StartsWith(c.name, "lblDebug") || c.name == "lblTime") return Align::kLeft;
+  return Align::kCenter;
+}
+
+}  // namespace
+
+BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent)
+    : QWidget(parent), scorer_(scorer) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(false);
+  const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = effects.GetImagePath(backdropSlots[i]);
+    if (!path.empty()) backdrops_[static_cast<std::size_t>(i)].load(ToQString(path));
+  }
+}
+
+double BoardView::Scale() const {
+  return std::min(static_cast<double>(width()) / kFormWidth, static_cast<double>(height()) / kFormHeight);
+}
+
+QPointF BoardView::Origin() const {
+  const double s = Scale();
+  return {(width() - kFormWidth * s) / 2.0, (height() - kFormHeight * s) / 2.0};
+}
+
+QRect BoardView::ToPixels(int left, int top, int w, int h) const {
+  const double s = Scale();
+  const QPointF o = Origin();
+  const int x0 = static_cast<int>(o.x() + left * s), y0 = static_cast<int>(o.y() + top * s);
+  const int x1 = static_cast<int>(o.x() + (left + w) * s), y1 = static_cast<int>(o.y() + (top + h) * s);
+  return QRect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
+}
+
+QRect BoardView::BoardRect() const { return ToPixels(0, 0, kBoardWidth, kBoardHeight); }
+
+QRect BoardView::FormRect(const Control& c) {
+  QRect r(c.left, c.top, c.width, c.height);
+  if (c.parent) r.translate(c.parent->left, c.parent->top);
+  return r;
+}
+
+namespace {
+
+// Draws text into a rectangle, shrinking the font until it fits.
+void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelSize, bool fixed, bool bold,
+             Align align, const QColor& color, bool shadow = false) {
+  if (text.isEmpty() || rect.width() < 2 || rect.height() < 2) return;
+  QFont font(fixed ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
+  font.setBold(bold);
+  font.setPixelSize(std::max(4, static_cast<int>(pixelSize)));
+  const int flags = (align == Align::kLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+  for (int i = 0; i < 12; ++i) {
+    const QRectF need = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::AlignVCenter, text);
+    const double f = std::min(rect.width() / need.width(), rect.height() / need.height());
+    if (f >= 1.0 || font.pixelSize() <= 4) break;
+    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * f * 0.98)));
+  }
+  p.setFont(font);
+  if (shadow) {
+    p.setPen(QColor(0, 0, 0, 200));
+    p.drawText(rect.translated(std::max(1.0, pixelSize / 40), std::max(1.0, pixelSize / 40)), flags, text);
+  }
+  p.setPen(color);
+  p.drawText(rect, flags, text);
+}
+
+// A header band: the text is set in a fixed-pitch font stretched over the band, so the blanks
+// of the text line its words up over the values below.
+void PaintBand(QPainter& p, const QRectF& r, const QString& text) {
+  if (text.trimmed().isEmpty()) return;
+  QLinearGradient g(r.topLeft(), r.topRight());
+  g.setColorAt(0, QColor(0x0d, 0x3a, 0x6e));
+  g.setColorAt(1, QColor(0x08, 0x18, 0x33));
+  p.fillRect(r, g);
+  p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1.5), kEdge);
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setBold(true);
+  font.setPixelSize(100);
+  const double w = QFontMetricsF(font).horizontalAdvance(text);
+  const double px = std::min(100.0 * r.width() / std::max(1.0, w), r.height() * 0.8);
+  font.setPixelSize(std::max(4, static_cast<int>(px)));
+  p.setFont(font);
+  p.setPen(QColor(0xcf, 0xe6, 0xff));
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+}  // namespace
+
+void BoardView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.fillRect(rect(), kScreen);
+  const Display& d = scorer_.display();
+
+  // The board: the menu picture between matches, the backdrop during a match.
+  const QRect board = BoardRect();
+  // The result screen is the board too: only the bare menu shows the menu pictures.
+  const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
+  const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
+  const QPixmap& backdrop = backdrops_[static_cast<std::size_t>(atMenu ? menu : 0)];
+  if (!backdrop.isNull()) {
+    p.drawPixmap(board, backdrop);
+  } else {
+    QLinearGradient g(board.topLeft(), board.bottomRight());
+    g.setColorAt(0, QColor(0x0b, 0x12, 0x22));
+    g.setColorAt(1, QColor(0x04, 0x06, 0x0c));
+    p.fillRect(board, g);
+  }
+  // The control panel.
+  const QRect panel = ToPixels(kBoardWidth, 0, kFormWidth - kBoardWidth, kFormHeight);
+  QLinearGradient pg(panel.topLeft(), panel.bottomLeft());
+  pg.setColorAt(0, QColor(0x12, 0x18, 0x27));
+  pg.setColorAt(1, QColor(0x08, 0x0b, 0x13));
+  p.fillRect(panel, pg);
+  p.fillRect(QRect(panel.left(), panel.top(), std::max(1, static_cast<int>(Scale() * 30)), panel.height()), kEdge);
+
+  const bool boardShown = d.picBackFrame.visible;
+  if (boardShown) {
+    QColor shade(0, 0, 0, 150);
+    p.fillRect(board, shade);
+  }
+  std::vector<const Control*> frames, others;
+  d.ForEach([&](const Control& c) {
+    if (c.name == "frmMainWindow" || c.name == "picBackFrame" || StartsWith(c.name, "imgEffect") ||
+        StartsWith(c.name, "picEffect") || c.name == "lblEffect" || c.name == "lblMarkEffect")
+      return;
+    if (!c.Shown() || c.width <= 0 || c.height <= 0) return;
+    if (OnBoardDisplay(c.name) && !boardShown) return;
+    if (c.name == "fraDirectInput" || StartsWith(c.name, "lblDirectInput")) return;  // drawn on top below
+    (StartsWith(c.name, "fra") ? frames : others).push_back(&c);
+  });
+  for (const Control* c : frames) PaintControl(p, *c);
+  for (const Control* c : others) PaintControl(p, *c);
+  // The segment buttons lie over the scoreboard.
+  if (d.fraDirectInput.Shown()) {
+    PaintControl(p, d.fraDirectInput);
+    for (int i = 1; i <= 3; ++i) PaintControl(p, d.lblDirectInput[i]);
+    PaintSegmentButtons(p);
+  }
+
+  // Effects over the board.
+  for (int i = 0; i < 10; ++i) {
+    const Control& img = d.imgEffect[i];
+    if (!img.Shown()) continue;
+    const QRect r = ToPixels(img.left, img.top, img.width, img.height);
+    p.fillRect(r, Qt::black);
+    const QPixmap& pix = effectImages[static_cast<std::size_t>(i)];
+    if (!pix.isNull()) p.drawPixmap(r, pix);
+  }
+  for (int i = 1; i <= 3; ++i) {
+    const Control& pic = d.picEffect[i];
+    const QPixmap& pix = markImages[static_cast<std::size_t>(i)];
+    if (pic.Shown() && !pix.isNull()) p.drawPixmap(ToPixels(pic.left, pic.top, pic.width, pic.height), pix);
+  }
+  for (const Control* c : {&d.lblMarkEffect, &d.lblEffect})
+    if (c->Shown()) PaintControl(p, *c);
+}
+
+void BoardView::PaintControl(QPainter& p, const Control& c) {
+  const QRect form = FormRect(c);
+  const QRectF r = ToPixels(form.left(), form.top(), form.width(), form.height());
+  const double s = Scale();
+  const double px = c.fontSize * 20 * s;  // a point is 20 twips
+  const bool live = c.enabled && (!c.parent || c.parent->enabled);
+  const QString text = ToQString(c.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+  const double radius = std::max(2.0, 90 * s);
+  p.save();
+  if (!live) p.setOpacity(0.4);
+
+  if (StartsWith(c.name, "btn")) {
+    QColor fill = IsSystemColor(c.backColor) ? QColor() : WinColor(c.backColor);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    if (fill.isValid()) {
+      g.setColorAt(0, fill.lighter(130));
+      g.setColorAt(1, fill.darker(130));
+    } else {
+      g.setColorAt(0, QColor(0x2f, 0x3c, 0x5a));
+      g.setColorAt(1, QColor(0x17, 0x1e, 0x2e));
+    }
+    p.setPen(QPen(c.focused ? kAccent : kEdge, std::max(1.0, 22 * s)));
+    p.setBrush(g);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+    FitText(p, r.adjusted(4, 2, -4, -2), text, px, false, true, Align::kCenter, QColor(0xf4, 0xf7, 0xff));
+  } else if (StartsWith(c.name, "chk")) {
+    const double box = std::min(r.height() * 0.62, r.width() * 0.3);
+    const QRectF b(r.left() + 2, r.center().y() - box / 2, box, box);
+    p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
+    p.setBrush(c.checked ? kAccent : QColor(0x0c, 0x11, 0x1c));
+    p.drawRoundedRect(b, box / 5, box / 5);
+    if (c.checked) {
+      QPainterPath tick;
+      tick.moveTo(b.left() + box * 0.22, b.top() + box * 0.52);
+      tick.lineTo(b.left() + box * 0.42, b.top() + box * 0.74);
+      tick.lineTo(b.left() + box * 0.8, b.top() + box * 0.28);
+      p.setPen(QPen(QColor(0x10, 0x10, 0x10), std::max(1.5, box / 7), Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(tick);
+    }
+    FitText(p, r.adjusted(box + 8, 0, 0, 0), text, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5));
+  } else if (StartsWith(c.name, "opt")) {
+    p.setPen(QPen(c.checked ? kAccent : kEdge, std::max(1.0, 22 * s)));
+    p.setBrush(c.checked ? kAccent : QColor(0x10, 0x16, 0x24));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), r.height() / 2.2, r.height() / 2.2);
+    FitText(p, r, text + QStringLiteral("P"), px, false, true, Align::kCenter,
+            c.checked ? QColor(0x14, 0x10, 0x02) : QColor(0xe0, 0xe8, 0xf5));
+  } else if (StartsWith(c.name, "cbo")) {
+    p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
+    p.setBrush(QColor(0x0c, 0x11, 0x1c));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+    const QString item = c.listIndex >= 0 && c.listIndex < static_cast<int>(c.items.size())
+                             ? ToQString(c.items[static_cast<std::size_t>(c.listIndex)])
+                             : QString();
+    FitText(p, r.adjusted(8, 0, -r.height(), 0), item, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5));
+    FitText(p, QRectF(r.right() - r.height(), r.top(), r.height(), r.height()), QStringLiteral("\u25BC"), px * 0.8,
+            false, false, Align::kCenter, kAccent);
+  } else if (StartsWith(c.name, "fra")) {
+    p.setPen(QPen(QColor(0x5a, 0x8c, 0xd0, 90), std::max(1.0, 15 * s)));
+    p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
+    p.drawRoundedRect(r, radius, radius);
+  } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
+    PaintBand(p, r, text);
+  } else {
+    // Labels.
+    const bool filled = !IsSystemColor(c.backColor) && c.opaque;
+    QColor fore = WinColor(c.foreColor);
+    if (c.name == "lblFooter" || c.name == "lblMarkEffect" || c.name == "lblEffect") {
+      if (c.name != "lblEffect" && c.opaque) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(0x14, 0x22, 0x3a));
+        g.setColorAt(1, QColor(0x07, 0x0c, 0x18));
+        p.setPen(QPen(kEdge, std::max(1.0, 15 * s)));
+        p.setBrush(g);
+        p.drawRoundedRect(r, radius, radius);
+      }
+      if (IsSystemColor(c.foreColor)) fore = kAccent;
+      FitText(p, r.adjusted(6, 0, -6, 0), text, px, false, true, Align::kCenter, fore, true);
+    } else if (c.name == "lblRanking" || c.name == "fraVsStats") {
+      p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
+      p.setBrush(QColor(0, 0, 0, 235));
+      p.drawRoundedRect(r, radius, radius);
+      FitText(p, r.adjusted(10, 6, -10, -6), text, px, true, false, Align::kLeft,
+              IsSystemColor(c.foreColor) ? QColor(0xe9, 0xee, 0xf7) : Legible(fore));
+    } else {
+      if (filled) {
+        const QColor back = WinColor(c.backColor);
+        const bool black = c.backColor == kColorBlack;
+        p.setPen(black ? QPen(QColor(fore.red(), fore.green(), fore.blue(), 110), std::max(1.0, 20 * s)) : Qt::NoPen);
+        p.setBrush(black ? QColor(0x04, 0x06, 0x0b, 220) : back);
+        p.drawRoundedRect(r, radius, radius);
+      } else {
+        fore = Legible(fore);
+      }
+      const bool fixed = FixedPitch(c.name);
+      const bool big = c.fontSize >= 30;
+      FitText(p, fixed ? r.adjusted(6, 4, -6, -4) : r.adjusted(2, 0, -2, 0), text, px, fixed, !fixed, AlignmentOf(c),
+              fore, big && !filled);
+    }
+  }
+  p.restore();
+}
+
+void BoardView::PaintSegmentButtons(QPainter& p) {
+  const Control& frame = scorer_.display().fraDirectInput;
+  const double s = Scale();
+  const QColor rowColor[3] = {QColor(0xb3, 0x1b, 0x2a), QColor(0x15, 0x80, 0x45), QColor(0x24, 0x2c, 0x3e)};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column <= 20; ++column) {
+      const QRect f = SegmentRect(frame, row, column);
+      const QRectF r = ToPixels(f.left(), f.top(), f.width(), f.height());
+      p.setPen(QPen(QColor(255, 255, 255, 60), std::max(1.0, 12 * s)));
+      p.setBrush(rowColor[row]);
+      p.drawRoundedRect(r, 3, 3);
+      const QString caption = column < 20 ? QString::number(column + 1) : QString::fromLatin1(kSegExtraCaption[row]);
+      FitText(p, r.adjusted(2, 0, -2, 0), caption, 14 * 20 * s, false, true, Align::kCenter, Qt::white);
+    }
+}
+
+std::string BoardView::ControlAt(const QPoint& point) const {
+  const Display& d = scorer_.display();
+  const double s = Scale();
+  const QPointF o = Origin();
+  const QPoint twips(static_cast<int>((point.x() - o.x()) / s), static_cast<int>((point.y() - o.y()) / s));
+  if (d.fraDirectInput.Shown())
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column <= 20; ++column)
+        if (SegmentRect(d.fraDirectInput, row, column).contains(twips))
+          return "#" + std::to_string(ButtonKeyIndex(row, column));
+  std::string hit;
+  std::string frameHit;
+  d.ForEach([&](const Control& c) {
+    if (!c.Shown() || c.width <= 0 || c.name == "frmMainWindow" || c.name == "picBackFrame" ||
+        StartsWith(c.name, "imgEffect") || StartsWith(c.name, "picEffect"))
+      return;
+    if (OnBoardDisplay(c.name) && !d.picBackFrame.visible) return;
+    if (!FormRect(c).contains(twips)) return;
+    if (StartsWith(c.name, "fra")) frameHit = c.name;
+    else hit = c.name;  // later controls lie on top
+  });
+  if (!hit.empty()) return hit;
+  return frameHit;
+}
+
+void BoardView::Activate(const std::string& target, bool doubleClick) {
+  if (target.empty()) {
+    if (doubleClick) scorer_.DblClick("frmMainWindow");
+  } else if (target[0] == '#') {
+    const int index = std::stoi(target.substr(1));
+    scorer_.InputKeyEvent(scorer_.keyCodes().iKeyCode[static_cast<std::size_t>(index)], 0);
+  } else if (StartsWith(target, "btn") || StartsWith(target, "chk") || StartsWith(target, "opt") ||
+             StartsWith(target, "cbo")) {
+    scorer_.Click(target);
+  } else if (doubleClick) {
+    const bool handled = (StartsWith(target, "lblPlayerLabel") || target == "lblGameType" || target == "lblMessage" ||
+                          target == "fraDirectInput" || StartsWith(target, "lblDirectInput")) &&
+                         scorer_.DblClick(target);
+    if (!handled) scorer_.DblClick("frmMainWindow");
+  }
+  emit engineTouched();
+  update();
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = ControlAt(event->position().toPoint());
+  setFocus();
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const std::string target = ControlAt(event->position().toPoint());
+  if (target == pressed_ && !target.empty()) Activate(target, false);
+  pressed_.clear();
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressed_.clear();
+  Activate(ControlAt(event->position().toPoint()), true);
+}
+
+}  // namespace quiverly

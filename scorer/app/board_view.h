@@ -1,0 +1,53 @@
+#pragma once
+// Paints the engine's Display: every control at its place in twips, scaled with the widget and
+// letterboxed, in the look of a dart machine's board. Clicks go back to the engine by name.
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <string>
+
+namespace quiverly {
+
+class Scorer;
+struct Control;
+class EffectTable;
+
+class BoardView : public QWidget {
+  Q_OBJECT
+ public:
+  BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent = nullptr);
+
+  // Pictures the effects put on the board (imgEffect(0..9), picEffect(1..3)).
+  std::array<QPixmap, 10> effectImages;
+  std::array<QPixmap, 4> markImages;
+
+  // A rectangle in twips (form coordinates) as pixels of this widget.
+  QRect ToPixels(int left, int top, int width, int height) const;
+  QRect BoardRect() const;
+  // The control's rectangle in form twips (frames add their offset).
+  static QRect FormRect(const Control& control);
+  // The control under a point, or "" (segment buttons are "#<key index>").
+  std::string ControlAt(const QPoint& point) const;
+
+ signals:
+  void engineTouched();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  double Scale() const;
+  QPointF Origin() const;
+  void PaintControl(QPainter& p, const Control& c);
+  void PaintSegmentButtons(QPainter& p);
+  void Activate(const std::string& target, bool doubleClick);
+
+  Scorer& scorer_;
+  std::array<QPixmap, 3> backdrops_;  // BACK, MENU1, MENU2
+  std::string pressed_;
+};
+
+}  // namespace quiverly

@@ -1,0 +1,162 @@
+#include "scorer/app/effect_player.h"
+
+#include <QElapsedTimer>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+#include "common/qt/app_folder.h"
+#include "scorer/app/board_view.h"
+#include "scorer/app/win_colors.h"
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/scorer.h"
+
+namespace quiverly {
+
+QPixmap DrawMarkSymbol(int iCount, const QColor& colour, int size) {
+  QPixmap pix(size, size);
+  pix.fill(Qt::black);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Drawn in the 3255-twip square of the mark pictures.
+  p.scale(size / 3255.0, size / 3255.0);
+  p.setPen(QPen(colour, 150, Qt::SolidLine, Qt::RoundCap));
+  if (iCount >= 1) p.drawLine(QPointF(3000, 200), QPointF(200, 3000));
+  if (iCount >= 2) p.drawLine(QPointF(200, 200), QPointF(3000, 3000));
+  if (iCount >= 3) p.drawEllipse(QPointF(1600, 1600), 1400, 1400);
+  return pix;
+}
+
+EffectPlayer::EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTable table)
+    : scorer_(scorer), host_(host), view_(view), table_(std::move(table)) {
+  video_ = new QVideoWidget(&view_);
+  video_->hide();
+  video_->setAttribute(Qt::WA_InputMethodEnabled, false);
+  player_ = new QMediaPlayer(this);
+  player_->setVideoOutput(video_);
+  connect(video_->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    if (frame.isValid()) ++framesSeen_;
+  });
+}
+
+EffectPlayer::~EffectPlayer() = default;
+
+bool EffectPlayer::TurnOpen() const { return scorer_.iTurnDone != 0; }
+
+bool EffectPlayer::WaitTicks(int ticks, int tickMs) {
+  for (int i = 0; i < ticks; ++i) {
+    host_.Pump(tickMs);
+    if (!TurnOpen()) return false;
+  }
+  return TurnOpen();
+}
+
+void EffectPlayer::Play(int player, int soundNo, int effectKind) {
+  if (effectKind == 80) {
+    PlayMarks(player, soundNo);
+    return;
+  }
+  const EffectPlan plan = PlanAwardEffect(table_, effectKind, scorer_.EffectSpeed());
+  switch (plan.kind) {
+    case EffectPlan::Kind::kPictures: PlayPictures(plan, soundNo); break;
+    case EffectPlan::Kind::kMovie:
+    case EffectPlan::Kind::kMoviePlayer: PlayMovie(plan); break;
+    case EffectPlan::Kind::kNone: break;
+  }
+}
+
+void EffectPlayer::PlayPictures(const EffectPlan& plan, int soundNo) {
+  Display& d = scorer_.display();
+  // Every picture is loaded before the sound delay; only visibility changes during the sequence.
+  const std::size_t count = std::min<std::size_t>(plan.frames.size(), 10);
+  for (std::size_t i = 0; i < count; ++i) {
+    view_.effectImages[i] = QPixmap();
+    if (!plan.frames[i].path.empty()) view_.effectImages[i].load(ToQString(plan.frames[i].path));
+  }
+  auto finish = [&] {
+    for (auto& pix : view_.effectImages) pix = QPixmap();
+  };
+  if (WaitTicks(plan.soundDelayTicks, plan.tickMs)) {
+    scorer_.PlaySoundById(soundNo);
+    if (WaitTicks(plan.preTicks, plan.tickMs)) {
+      bool open = true;
+      for (std::size_t i = 0; i < count && open; ++i) {
+        d.imgEffect[i].SetVisible(true);
+        if (i == 0) d.picBackFrame.SetVisible(false);
+        else d.imgEffect[i - 1].SetVisible(false);
+        view_.update();
+        open = WaitTicks(plan.frames[i].ticks, plan.tickMs);
+      }
+      if (open) host_.Pump(plan.tailMs);
+    }
+  }
+  finish();
+}
+
+void EffectPlayer::PlayMovie(const EffectPlan& plan) {
+  Display& d = scorer_.display();
+  const bool playerFrame = plan.kind == EffectPlan::Kind::kMoviePlayer;
+  if (playerFrame) d.lblFooter.SetVisible(false);
+  framesSeen_ = 0;
+  video_->setGeometry(view_.BoardRect());
+  video_->show();
+  video_->raise();
+  player_->setSource(QUrl::fromLocalFile(ToQString(plan.moviePath)));
+  player_->play();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  // Polled until the movie ends, fails or the turn is closed; given up after about 30 seconds.
+  while (elapsed.elapsed() < kMoviePollLimit) {
+    host_.Pump(5);
+    if (!TurnOpen()) break;
+    const auto status = player_->mediaStatus();
+    if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia ||
+        status == QMediaPlayer::NoMedia || player_->error() != QMediaPlayer::NoError)
+      break;
+    if (player_->playbackState() == QMediaPlayer::StoppedState && status != QMediaPlayer::LoadingMedia &&
+        elapsed.elapsed() > 200)
+      break;
+  }
+  player_->stop();
+  video_->hide();
+  player_->setSource(QUrl());
+  if (TurnOpen()) host_.Pump(plan.tailMs);
+}
+
+void EffectPlayer::PlayMarks(int player, int soundNo) {
+  Display& d = scorer_.display();
+  if (soundNo == kSndBurst || soundNo == -1) {
+    scorer_.PlaySoundById(kSndBurst);
+    return;
+  }
+  const bool cricket = scorer_.iGameKind == kCricket;
+  const int p = player >= 1 && player <= 4 ? player : 1;
+  const QColor colour = cricket ? WinColor(kPlayerColor[static_cast<std::size_t>(p)]) : QColor(Qt::white);
+  d.lblFooter.SetVisible(false);
+  d.lblMarkEffect.SetText(d.lblFooter.text);
+  d.lblMarkEffect.SetVisible(true);
+  const int size = std::max(16, view_.ToPixels(0, 0, 3255, 3255).width());
+  for (int i = 1; i <= 3; ++i)
+    view_.markImages[static_cast<std::size_t>(i)] =
+        DrawMarkSymbol(scorer_.iDartMarkCount[static_cast<std::size_t>(i)], colour, size);
+  scorer_.PlaySoundById(soundNo);
+  for (int i = 1; i <= 3 && TurnOpen(); ++i) {
+    if (scorer_.iDartMarkCount[static_cast<std::size_t>(i)] < 1) continue;
+    d.picEffect[i].SetVisible(true);
+    view_.update();
+    for (int wait : {500, 500, 200}) {
+      host_.Pump(0);
+      if (!TurnOpen()) break;
+      host_.Pump(wait);
+    }
+  }
+  if (TurnOpen()) host_.Pump(500);
+  for (int i = 1; i <= 3; ++i) d.picEffect[i].SetVisible(false);
+  d.lblMarkEffect.SetVisible(false);
+  d.lblFooter.SetVisible(true);
+}
+
+}  // namespace quiverly

@@ -1,0 +1,260 @@
+#include "scorer/app/scorer_app.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include "common/ini_file.h"
+#include "common/program_folder.h"
+#include "common/qt/app_folder.h"
+#include "common/qt/lock_keys.h"
+#include "scorer/app/board_view.h"
+#include "scorer/app/effect_player.h"
+#include "scorer/app/frm_dialog_box.h"
+#include "scorer/app/frm_input_name.h"
+#include "scorer/app/frm_main_window.h"
+#include "scorer/app/frm_splash.h"
+#include "scorer/engine/dialogs/dialog_box.h"
+
+namespace quiverly {
+
+void PreferWorkingMediaBackend() {
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+int WavLengthMs(const std::string& path) {
+  QFile file(ToQString(path));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray head = file.read(4096);
+  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
+  auto u32 = [&](qsizetype at) -> quint32 {
+    if (at + 4 > head.size()) return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(head.constData() + at);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<quint32>(b[3]) << 24);
+  };
+  quint32 byteRate = 0;
+  for (qsizetype at = 12; at + 8 <= head.size();) {
+    const QByteArray id = head.mid(at, 4);
+    const quint32 size = u32(at + 4);
+    if (id == "fmt ") byteRate = u32(at + 16);
+    if (id == "data") {
+      if (byteRate == 0) return 0;
+      const quint64 data = std::min<quint64>(size, static_cast<quint64>(file.size()) - static_cast<quint64>(at + 8));
+      return static_cast<int>(data * 1000 / byteRate);
+    }
+    at += 8 + size + (size & 1);
+  }
+  return 0;
+}
+
+ScorerApp::ScorerApp() : scorer_(std::make_unique<Scorer>(*this, clock_, random_)) {}
+
+ScorerApp::~ScorerApp() {
+  if (drive_) drive_->stop();
+  if (splash_) delete splash_.data();
+  effects_.reset();
+  window_.reset();
+}
+
+bool ScorerApp::Start() {
+  lockKeys_ = CreateLockKeys();
+  if (!scorer_->Main()) return false;
+  view_ = new BoardView(*scorer_, LoadEffectTable());
+  window_ = std::make_unique<frmMainWindow>(*scorer_, view_);
+  effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable());
+  connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });
+  connect(window_.get(), &frmMainWindow::engineTouched, this, &ScorerApp::Mirror);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect avail = screen->availableGeometry();
+    const QSize want(std::min(avail.width() * 9 / 10, 1792), std::min(avail.height() * 9 / 10, 1024));
+    if (want.width() > 300 && want.height() > 200) window_->resize(want);
+  }
+  window_->show();
+  window_->activateWindow();
+  view_->setFocus();
+  scorer_->Activate();
+  drive_ = new QTimer(this);
+  drive_->setInterval(10);
+  connect(drive_, &QTimer::timeout, this, &ScorerApp::Drive);
+  drive_->start();
+  Mirror();
+  return true;
+}
+
+void ScorerApp::Drive() {
+  // A synchronous sound holds the program: no timer runs until it has ended.
+  if (clock_.NowMs() < holdUntil_ || driveDepth_ > 2 || !scorer_) return;
+  if (!scorer_->Ended()) {
+    ++driveDepth_;
+    scorer_->RunDueTimers();
+    --driveDepth_;
+  }
+  Mirror();
+}
+
+void ScorerApp::Mirror() {
+  if (!window_) return;
+  const Display& d = scorer_->display();
+  const QString title = ToQString(d.frmMainWindow.text);
+  if (window_->windowTitle() != title) window_->setWindowTitle(title);
+  // The menu picture is no control of the Display; its change is watched on its own.
+  const std::uint64_t revision = d.Revision() + static_cast<std::uint64_t>(scorer_->MenuPicture()) * 1000003u;
+  if (revision != shownRevision_) {
+    shownRevision_ = revision;
+    view_->update();
+  }
+  if (scorer_->Ended() && drive_ && drive_->isActive()) {
+    drive_->stop();
+    emit ended();
+  }
+}
+
+void ScorerApp::Exit() {
+  if (scorer_->Ended()) return;
+  scorer_->ClickBtnExit();
+  Mirror();
+  if (scorer_->Ended()) {
+    if (splash_) splash_->hide();
+    window_->close();
+  }
+}
+
+int ScorerApp::Question(const QuestionRequest& request) {
+  frmDialogBox box(request.defaultResult, scorer_->keyCodes(), window_.get());
+  auto button = [&](std::size_t i) { return i < request.buttons.size() ? request.buttons[i] : std::string(); };
+  box.SetupDialog(request.title, request.message, button(0), button(1), button(2));
+  box.exec();
+  Mirror();
+  // The index of the button pressed; the close box leaves the caller's default.
+  return box.iDialogResult();
+}
+
+int ScorerApp::NumberPicker(const NumberRequest& request) {
+  frmDialogBox box(request.start, scorer_->keyCodes(), window_.get());
+  box.SetupRoundDialog(request.title, request.text, request.start, request.high, request.low);
+  box.exec();
+  Mirror();
+  return box.iDialogResult();
+}
+
+NameEntryResult ScorerApp::NameEntry(const NameEntryRequest& request) {
+  frmInputName window(request, scorer_->keyCodes(), window_.get());
+  window.exec();
+  NameEntryResult result;
+  result.names = window.Model().Names();
+  result.swapNames = window.SwapRequested();
+  Mirror();
+  return result;
+}
+
+void ScorerApp::OptionsWindow() {
+  // The settings live in QUIVERLY.ini; the desktop's editor opens it.
+  OpenDocument(IniPath(kMainIniFile).string());
+}
+
+void ScorerApp::MessageBox(const std::string& title, const std::string& text) {
+  QMessageBox::information(window_.get(), ToQString(title), ToQString(text));
+}
+
+void ScorerApp::Beep() { QApplication::beep(); }
+
+int ScorerApp::PlaySoundFile(const std::string& path, bool synchronous) {
+  // Without an audio device every sound is skipped, and nothing waits for one.
+  if (QMediaDevices::defaultAudioOutput().isNull()) return 0;
+  QSoundEffect*& effect = sounds_[path];
+  if (!effect) {
+    effect = new QSoundEffect(this);
+    effect->setSource(QUrl::fromLocalFile(ToQString(path)));
+  }
+  effect->stop();
+  effect->play();
+  if (!synchronous) return 0;
+  const int length = WavLengthMs(path);
+  holdUntil_ = clock_.NowMs() + length;
+  return length;
+}
+
+void ScorerApp::StopSound() {
+  for (auto& [path, effect] : sounds_) effect->stop();
+  holdUntil_ = 0;
+}
+
+void ScorerApp::PlayAward(int player, int soundNo, int effectKind) {
+  if (effects_) effects_->Play(player, soundNo, effectKind);
+  Mirror();
+}
+
+bool ScorerApp::WindowExists(const std::string& title) { return static_cast<bool>(FindWindowByTitle(title)); }
+
+void ScorerApp::PostKey(const std::string& title, int keyCode) { PostKeyToWindow(keyCode, handles_[title], title); }
+
+void ScorerApp::PostClose(const std::string& title) { PostCloseToWindow(title); }
+
+bool ScorerApp::StartProgram(const std::string& path, const std::vector<std::string>& args) {
+  const QString program = ToQString(path);
+  // A companion that is not installed is simply not started.
+  if (!QFileInfo(program).isExecutable()) return false;
+  QStringList list;
+  for (const std::string& a : args) list << ToQString(a);
+  return QProcess::startDetached(program, list, ProgramFolderQ());
+}
+
+void ScorerApp::OpenDocument(const std::string& path) {
+  if (QFileInfo::exists(ToQString(path))) QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void ScorerApp::ShowSplash(bool shown) {
+  if (!shown) {
+    if (splash_) splash_->hide();
+    return;
+  }
+  if (splash_) {
+    splash_->hide();
+    splash_->deleteLater();
+  }
+  const bool plain = ReadIni("WINDOW", "DISPTYPE") == "1";
+  const bool start = !scorer_->bExiting;
+  splash_ = new frmSplash(start, plain, [this] { return scorer_->bSplashUp; },
+                          [this] { scorer_->bSplashUp = false; });
+  splash_->show();
+  splash_->raise();
+}
+
+bool ScorerApp::IsLockKeyOn(LockKey key) {
+  if (!lockKeys_) return false;
+  return key == LockKey::kNumLock ? lockKeys_->NumLockOn() : scrollLockOn_;
+}
+
+void ScorerApp::PressLockKey(LockKey key) {
+  if (!lockKeys_) return;
+  if (key == LockKey::kNumLock) {
+    lockKeys_->SetNumLock(!lockKeys_->NumLockOn());
+  } else {
+    scrollLockOn_ = !scrollLockOn_;
+    lockKeys_->SetScrollLock(scrollLockOn_);
+  }
+}
+
+void ScorerApp::Pump(int ms) {
+  Mirror();
+  if (ms <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  Mirror();
+}
+
+}  // namespace quiverly

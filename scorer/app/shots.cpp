@@ -1,0 +1,153 @@
+#include "scorer/app/shots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "common/key_codes.h"
+#include "common/titles.h"
+#include "scorer/app/board_view.h"
+#include "scorer/app/frm_dialog_box.h"
+#include "scorer/app/frm_input_name.h"
+#include "scorer/app/frm_main_window.h"
+#include "scorer/app/frm_splash.h"
+#include "scorer/app/scorer_app.h"
+
+namespace quiverly {
+
+namespace {
+
+class Shooter {
+ public:
+  Shooter(ScorerApp& app, const QString& folder) : app_(app), s_(app.scorer()), folder_(folder) {}
+
+  void Run() {
+    QDir().mkpath(folder_);
+    app_.Window()->resize(1600, 914);
+    app_.Pump(600);
+    Save(app_.Window(), "menu");
+    Splash();
+    Dialogs();
+    Match();
+    app_.Exit();
+  }
+
+ private:
+  void Save(QWidget* w, const char* name) { w->grab().save(folder_ + "/" + name + ".png"); }
+
+  // Runs `open`, which shows a modal window; the window is photographed and then answered.
+  void WithModal(const char* name, const std::function<void()>& open, const std::function<void(QWidget*)>& answer) {
+    QTimer::singleShot(700, [this, name, answer] {
+      if (QWidget* w = QApplication::activeModalWidget()) {
+        Save(w, name);
+        answer(w);
+      }
+    });
+    open();
+  }
+
+  void Splash() {
+    frmSplash splash(true, false, [] { return true; }, {});
+    splash.show();
+    app_.Pump(1700);
+    Save(&splash, "splash");
+    splash.hide();
+    frmSplash farewell(false, false, [] { return true; }, {});
+    farewell.show();
+    app_.Pump(300);
+    Save(&farewell, "farewell");
+  }
+
+  void Dialogs() {
+    auto cancel = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); };
+    WithModal("question", [this] {
+      app_.Question({GetSelectTitle(), "ゲーム中ですが終了していいですか？", {"OK", "Cancel"}, 2});
+    }, cancel);
+    WithModal("question3", [this] {
+      app_.Question({GetSelectTitle(), "どちらで始めますか？", {"1P", "2P", "Cancel"}, 0});
+    }, cancel);
+    WithModal("stuck", [this] {
+      app_.Question({GetStackTitle(), "T20 が押しっぱなしになっています\n解決してからOKを押して下さい", {"O K"}, -1});
+    }, cancel);
+    NameEntryRequest names;
+    names.names = s_.strPlayerName;
+    names.playerMax = 2;
+    names.swapButton = true;
+    names.rowEnabled = {false, true, true, false, false};
+    names.message = "NEW RECORD!  名前を選んでOKを押して下さい";
+    WithModal("name_entry", [&] { app_.NameEntry(names); },
+              [](QWidget* w) { static_cast<frmInputName*>(w)->ClickOk(); });
+  }
+
+  void Key(int vk) {
+    s_.KeyDown(vk, 0);
+    s_.KeyUp(vk, 0);
+  }
+  void Dart(const char* seg) {
+    Key(s_.keyCodes().iKeyCode[static_cast<std::size_t>(IndexOfSegment(seg))]);
+    app_.Pump(s_.settings().Int(Setting::kScanTime) + 250);
+  }
+  void Change() {
+    Key(kSpaceKey);
+    app_.Pump(s_.settings().Int(Setting::kBusyTime) + 250);
+  }
+
+  void Match() {
+    for (int i = 0; i < 16 && s_.iGameKind != 1; ++i) s_.ClickBtnGameChg(1);
+    s_.Click("optPlayers(2)");
+    if (s_.display().chkInputName.checked) s_.Click("chkInputName");
+    if (!s_.display().chkAwards.checked) s_.Click("chkAwards");
+    if (!s_.display().chkRoundExtend.checked) s_.Click("chkRoundExtend");
+    if (!s_.display().chkDispTotal.checked) s_.Click("chkDispTotal");
+    app_.Pump(300);
+    // START opens the Round Extend picker: photographed, then taken down to its minimum.
+    WithModal("picker", [this] { Change(); }, [](QWidget* w) {
+      auto* box = static_cast<frmDialogBox*>(w);
+      box->PressButton(4);
+      box->PressButton(0);
+    });
+    app_.Pump(s_.settings().Int(Setting::kBusyTime));
+    // Round 1: a ton eighty; its pictures play over the board.
+    Dart("T20");
+    Dart("T20");
+    QTimer::singleShot(1600, [this] { Save(app_.Window(), "award"); });
+    Dart("T20");
+    app_.Pump(2500);
+    Change();
+    const char* const rounds[][3] = {{"S05", "T01", "D20"}, {"T19", "S19", "D19"}, {"SBL", "S20", "T18"},
+                                     {"DBL", "T20", "S01"}, {"S20", "T20", "D03"}};
+    for (const auto& darts : rounds) {
+      for (const char* dart : darts) Dart(dart);
+      Change();
+    }
+    Dart("T17");
+    Dart("S17");
+    Save(app_.Window(), "countup");
+    // The on-screen segment buttons, shown and hidden by a double click on the board.
+    s_.DblClick("frmMainWindow");
+    app_.Pump(200);
+    Save(app_.Window(), "segment_buttons");
+    s_.DblClick("frmMainWindow");
+    Dart("DBL");
+    Change();
+    // The last dart of the last turn ends the match.
+    for (const char* dart : {"S12", "S12", "T06"}) Dart(dart);
+    app_.Pump(800);
+    Save(app_.Window(), "result");
+  }
+
+  ScorerApp& app_;
+  Scorer& s_;
+  QString folder_;
+};
+
+}  // namespace
+
+void TakeShots(ScorerApp& app, const QString& folder) {
+  Shooter shooter(app, folder);
+  shooter.Run();
+}
+
+}  // namespace quiverly

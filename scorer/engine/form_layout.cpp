@@ -1,0 +1,208 @@
+#include "scorer/engine/form_layout.h"
+
+#include <string>
+
+#include "scorer/engine/display.h"
+
+namespace quiverly {
+
+namespace {
+
+struct Placement {
+  std::string_view name;
+  int left, top, width, height;
+  double fontSize;
+};
+
+// Board columns of the four players.
+constexpr int kColumnLeft[5] = {0, 360, 3720, 7080, 10440};
+constexpr int kColumnWidth = 3240;
+// Control panel: left edge and width of its content.
+constexpr int kPanel = kBoardWidth + 120;
+constexpr int kPanelWidth = kFormWidth - kBoardWidth - 240;
+constexpr int kHalf = (kPanelWidth - 120) / 2;
+constexpr int kThird = (kPanelWidth - 240) / 3;
+
+constexpr Placement kPlacements[] = {
+    // Board: the round line, the score, the darts.
+    {"picBackFrame", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"lblHeader(1)", 120, 60, 15120, 300, 10},
+    {"lblRound", 120, 360, 4200, 720, 36},
+    {"lblRoundScore", 6360, 360, 1095, 720, 36},
+    {"lblDart", 12960, 360, 2160, 720, 36},
+    {"lblShootAt", 3600, 1800, 11640, 420, 18},
+    {"lblScoreAll", 120, 2040, 3360, 5415, 11},
+    {"lblScore", 3600, 2160, 8280, 4095, 210},
+    {"lblCount(1)", 12000, 2280, 3240, 1200, 40},
+    {"lblCount(2)", 12000, 3600, 3240, 1200, 40},
+    {"lblCount(3)", 12000, 4920, 3240, 1200, 40},
+    // Players.
+    {"lblHeader(0)", 120, 7500, 15120, 240, 9},
+    {"lblPlayerLabel(1)", kColumnLeft[1], 7800, kColumnWidth, 600, 20},
+    {"lblPlayerLabel(2)", kColumnLeft[2], 7800, kColumnWidth, 600, 20},
+    {"lblPlayerLabel(3)", kColumnLeft[3], 7800, kColumnWidth, 600, 20},
+    {"lblPlayerLabel(4)", kColumnLeft[4], 7800, kColumnWidth, 600, 20},
+    {"lblPlayerCount(1)", kColumnLeft[1], 8400, kColumnWidth, 1320, 64},
+    {"lblPlayerCount(2)", kColumnLeft[2], 8400, kColumnWidth, 1320, 64},
+    {"lblPlayerCount(3)", kColumnLeft[3], 8400, kColumnWidth, 1320, 64},
+    {"lblPlayerCount(4)", kColumnLeft[4], 8400, kColumnWidth, 1320, 64},
+    {"lblCuAverage(1)", kColumnLeft[1], 9780, kColumnWidth, 360, 14},
+    {"lblCuAverage(2)", kColumnLeft[2], 9780, kColumnWidth, 360, 14},
+    {"lblCuAverage(3)", kColumnLeft[3], 9780, kColumnWidth, 360, 14},
+    {"lblCuAverage(4)", kColumnLeft[4], 9780, kColumnWidth, 360, 14},
+    {"lblCuAwards(0)", 13800, 9780, 1440, 1020, 10},
+    {"lblCuAwards(1)", kColumnLeft[1], 10140, kColumnWidth, 660, 10},
+    {"lblCuAwards(2)", kColumnLeft[2], 10140, kColumnWidth, 660, 10},
+    {"lblCuAwards(3)", kColumnLeft[3], 10140, kColumnWidth, 660, 10},
+    {"lblCuAwards(4)", kColumnLeft[4], 10140, kColumnWidth, 660, 10},
+    {"lblHeader(4)", 120, 9780, 15120, 300, 10},
+    // Predictions and the footer.
+    {"lblHeader(2)", 120, 9780, 15120, 300, 10},
+    {"lblPrediction(0)", 360, 10080, 4200, 720, 28},
+    {"lblPrediction(1)", 10800, 10080, 4320, 720, 28},
+    {"lblHeader(3)", 4680, 10080, 6000, 720, 12},
+    {"lblFooter", 120, 10860, 15120, 600, 24},
+    {"lblMarkEffect", 120, 10860, 15120, 600, 24},
+    {"lblEffect", 120, 240, 15120, 1200, 48},
+    {"lblRanking", 2400, 1200, 10560, 8400, 14},
+    {"fraCricketNumber", 6600, 2040, 2160, 5400, 24},
+    {"lblCriHeader(0)", 120, 60, 15120, 300, 10},
+    {"lblCriHeader(1)", 120, 7500, 15120, 240, 10},
+    {"lblCriHeader(2)", 120, 9780, 15120, 300, 10},
+    {"lblCriHeader(3)", 4680, 10080, 6000, 720, 12},
+    {"fraCriTempMarks", 120, 2040, 3240, 5400, 9},
+    {"fraVsStats", 2400, 1200, 10560, 8400, 12},
+    // Effects over the board.
+    {"imgEffect(0)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(1)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(2)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(3)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(4)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(5)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(6)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(7)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(8)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"imgEffect(9)", 0, 0, kBoardWidth, kBoardHeight, 9},
+    {"picEffect(1)", 2200, 3000, 3255, 3255, 9},
+    {"picEffect(2)", 6055, 3000, 3255, 3255, 9},
+    {"picEffect(3)", 9910, 3000, 3255, 3255, 9},
+    // The on-screen segment buttons: a strip across the board that moves down on a double click.
+    {"fraDirectInput", 0, 120, kBoardWidth, 2400, 10},
+    {"lblDirectInput(1)", 60, 60, 600, 720, 12},
+    {"lblDirectInput(2)", 60, 840, 600, 720, 12},
+    {"lblDirectInput(3)", 60, 1620, 600, 720, 12},
+
+    // Control panel: the game, its options, the players.
+    {"btnGameChg(0)", kPanel, 120, 600, 900, 20},
+    {"lblGameType", kPanel + 660, 120, kPanelWidth - 1320, 900, 16},
+    {"btnGameChg(1)", kPanel + kPanelWidth - 600, 120, 600, 900, 20},
+    {"fraOptions", kPanel, 1140, kPanelWidth, 2280, 10},
+    {"chkOption(0)", 120, 120, kHalf - 60, 420, 11},
+    {"chkOption(5)", kHalf + 120, 120, kHalf - 60, 420, 11},
+    {"chkOption(1)", 120, 540, kHalf - 60, 420, 11},
+    {"chkOption(2)", kHalf + 120, 540, kHalf - 60, 420, 11},
+    {"chkOption(3)", 120, 960, kHalf - 60, 420, 11},
+    {"chkOption(4)", kHalf + 120, 960, kHalf - 60, 420, 11},
+    {"chkRoundExtend", 120, 1380, kHalf - 60, 420, 11},
+    {"cboOption", 120, 1800, kPanelWidth - 240, 420, 11},
+    {"fraPlayers", kPanel, 3540, kPanelWidth, 720, 10},
+    {"optPlayers(1)", 120, 120, 1020, 480, 16},
+    {"optPlayers(2)", 1200, 120, 1020, 480, 16},
+    {"optPlayers(3)", 2280, 120, 1020, 480, 16},
+    {"optPlayers(4)", 3360, 120, 1020, 480, 16},
+    {"chkRobo", kPanel, 4380, kHalf, 420, 11},
+    {"chkInputName", kPanel + kHalf + 120, 4380, kHalf, 420, 11},
+    {"chkAwards", kPanel, 4800, kHalf, 420, 11},
+    {"chkSound", kPanel + kHalf + 120, 4800, kHalf, 420, 11},
+    {"chkDispTotal", kPanel, 5220, kHalf, 420, 11},
+    {"chkCenter", kPanel + kHalf + 120, 5220, kHalf, 420, 11},
+    {"chkEnableSingleOpe", kPanel, 5640, kHalf, 420, 11},
+    {"chkStatsHold", kPanel + kHalf + 120, 5640, kHalf, 420, 11},
+    // Status, START and the buttons.
+    {"lblMessage", kPanel, 6120, kHalf, 420, 12},
+    {"lblTime", kPanel + kHalf + 120, 6120, kHalf, 420, 12},
+    {"btnStart", kPanel, 6660, kPanelWidth, 1440, 18},
+    {"btnMenu", kPanel, 8220, kThird, 540, 16},
+    {"btnUtil", kPanel + kThird + 120, 8220, kThird, 540, 16},
+    {"btnSetting", kPanel + 2 * (kThird + 120), 8220, kThird, 540, 16},
+    {"btnDirectInput", kPanel, 8880, kThird, 540, 16},
+    {"btnStats", kPanel + kThird + 120, 8880, kThird, 540, 16},
+    {"btnHelp", kPanel + 2 * (kThird + 120), 8880, kThird, 540, 16},
+    {"btnSpecial", kPanel, 9540, kThird, 540, 12},
+    {"btnDispAnother", kPanel + kThird + 120, 9540, kThird, 540, 12},
+    {"btnExit", kPanel + 2 * (kThird + 120), 9540, kThird, 540, 18},
+    {"fraEffect", kPanel, 10200, kPanelWidth, 1020, 10},
+    {"btnEffect(0)", 60, 60, 1020, 420, 11},
+    {"btnEffect(1)", 1140, 60, 1020, 420, 11},
+    {"btnEffect(2)", 2220, 60, 1020, 420, 11},
+    {"btnEffect(3)", 3300, 60, 1020, 420, 11},
+    {"btnEffect(4)", 60, 540, 1020, 420, 11},
+    {"btnEffect(5)", 1140, 540, 1020, 420, 11},
+    {"btnEffect(6)", 2220, 540, 1020, 420, 11},
+    {"btnEffect(7)", 3300, 540, 1020, 420, 11},
+    {"lblDebug", kPanel, 11220, kHalf, 240, 8},
+    {"lblDebugValue", kPanel + kHalf + 120, 11220, kHalf, 240, 8},
+};
+
+// Captions the rules never change.
+struct Caption {
+  std::string_view name;
+  std::string_view text;
+};
+constexpr Caption kCaptions[] = {
+    {"btnDirectInput", "\xE6\x89\x8B"},  // hand
+    {"btnStats", "\xE9\x9B\x86"},        // gather
+    {"btnHelp", "\xEF\xBC\x9F"},         // full-width question mark
+    {"btnSpecial", "SEG"},
+    {"btnDispAnother", "ANOTHER"},
+    {"chkInputName", "Input Name"},
+    {"chkStatsHold", "Stats Hold"},
+    {"lblDirectInput(1)", "T"},
+    {"lblDirectInput(2)", "D"},
+    {"lblDirectInput(3)", "S"},
+};
+
+constexpr std::string_view kBoardControls[] = {
+    "lblHeader", "lblRound", "lblRoundScore", "lblDart", "lblShootAt", "lblScoreAll", "lblScore", "lblCount",
+    "lblPlayerLabel", "lblPlayerCount", "lblCuAverage", "lblCuAwards", "lblPrediction", "lblCriHeader",
+    "fraCricketNumber", "fraCriTempMarks", "fraVsStats"};
+
+std::string_view BaseName(std::string_view name) {
+  const std::size_t open = name.find('(');
+  return open == std::string_view::npos ? name : name.substr(0, open);
+}
+
+}  // namespace
+
+void ApplyFormLayout(Display& display) {
+  display.frmMainWindow.width = kFormWidth;
+  display.frmMainWindow.height = kFormHeight;
+  for (const Placement& p : kPlacements) {
+    Control* c = display.Find(p.name);
+    if (!c) continue;
+    c->left = p.left;
+    c->top = p.top;
+    c->width = p.width;
+    c->height = p.height;
+    c->fontSize = p.fontSize;
+  }
+  // The effect pictures appear only while an effect plays.
+  for (Control& c : display.imgEffect) c.visible = false;
+  for (Control& c : display.picEffect) c.visible = false;
+  for (const Caption& caption : kCaptions)
+    if (Control* c = display.Find(caption.name)) c->text = std::string(caption.text);
+}
+
+bool OnBoardDisplay(std::string_view name) {
+  const std::string_view base = BaseName(name);
+  for (std::string_view b : kBoardControls)
+    if (b == base) return true;
+  return false;
+}
+
+bool FixedPitch(std::string_view name) {
+  const std::string_view base = BaseName(name);
+  return base == "lblScoreAll" || base == "lblHeader" || base == "lblCriHeader" || base == "lblRanking";
+}
+
+}  // namespace quiverly

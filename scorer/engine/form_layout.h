@@ -1,0 +1,26 @@
+#pragma once
+// The main window as designed: where every control sits and how big its font is before the
+// rules move anything. One table, applied when a Display is made; the window scales it.
+#include <string_view>
+
+namespace quiverly {
+
+class Display;
+
+// The form in twips: the board (the 4:3 scoreboard and its pictures) on the left, the control
+// panel with the menu and the buttons on the right.
+inline constexpr int kFormWidth = 20160;
+inline constexpr int kFormHeight = 11520;
+inline constexpr int kBoardWidth = 15360;
+inline constexpr int kBoardHeight = 11520;
+
+// Positions, sizes, fonts and captions of the design; control coordinates inside a frame are
+// relative to the frame.
+void ApplyFormLayout(Display& display);
+
+// Controls that sit on the board display (picBackFrame) and vanish with it while an effect plays.
+bool OnBoardDisplay(std::string_view name);
+// Controls whose text is set in a fixed-pitch font (the round list, the header bands).
+bool FixedPitch(std::string_view name);
+
+}  // namespace quiverly
