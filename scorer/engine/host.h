@@ -26,7 +26,6 @@ struct NameEntryRequest {
   int playerMax = 1;
   bool swapButton = false;                   // "1P ←→ 2P [BULL]" shown
   std::array<bool, 5> rowEnabled{};          // rows 1..4
-  std::string message;                       // the window's message label; empty: its own text
   std::array<std::string, 25> names{};       // strPlayerName 1..24 as the window starts
   std::string message;                       // red line over the rows ("" = hidden)
 };
