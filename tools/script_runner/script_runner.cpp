@@ -428,7 +428,8 @@ Script lines, one command a line; '#' starts a comment line:
   print [NAME]            write every visible control, or one control
 
 A modal window without a queued answer takes the answer of its close box (question box: its
-default button; number picker: 0; name entry: names unchanged) and a note is printed.
+default button; number picker: 0; name entry: names unchanged; rules window: OK as it stands;
+handicap window: CANCEL) and a note is printed.
 Exit status: 0 success, 1 an expect failed (the line, expected and actual value are printed),
 2 a script error (unknown command or control, bad argument; the line number is printed).
 )";
