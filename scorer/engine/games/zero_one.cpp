@@ -97,7 +97,7 @@ void ZeroOneGame::NewMatch() {
     r.bDblOut = d.chkOption[3].checked;
     r.bMstOut = d.chkOption[4].checked;
     r.bNoBull = d.chkOption[5].checked;
-    anyRule = r.bDblIn || r.bMstIn || r.bDblOut || r.bMstOut;
+    anyRule = anyRule || r.bDblIn || r.bMstIn || r.bDblOut || r.bMstOut;
   }
   if (rules[1].bDblIn || rules[1].bMstIn) d.lblShootAt.SetVisible(true);
   if (s.iPlayerMax >= 2 && anyRule) {
