@@ -509,5 +509,47 @@ TEST(ZeroOneAwards, ABustRaisesNoAward) {
   EXPECT_EQ(h.host.awards.size(), 1u);
 }
 
+// Random darts, fixes, handicaps and player changes over every rule: a score never leaves
+// 0..start score, the turn never holds a fourth dart, and every record line is whole.
+TEST(ZeroOneRobustness, RandomPlayKeepsScoresInRange) {
+  Harness h;
+  SeededRandom dice(11);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(dice.Next() * static_cast<double>(n)); };
+  const std::vector<std::string> segs = {"T20", "T19", "D20", "D16", "D01", "S01", "S16", "SBL", "DBL", "OUT", "T01"};
+  h.host.onRules = [&](ZeroOneRulesWindow& w) {
+    for (int i = 0; i < 6; ++i) w.Click(std::string(i % 2 ? "chkDblOut(" : "chkMstIn(") + std::to_string(1 + pick(4)) + ")");
+    w.ClickOk();
+  };
+  h.host.onHandicap = [&](HandicapWindow& w) {
+    for (int i = 0; i < 4; ++i) w.Click(i % 2 ? "btnMinus100" : "btnPlayerSelect(" + std::to_string(1 + pick(4)) + ")");
+    if (pick(2) == 0) w.Click("btnOK");
+  };
+  for (int match = 0; match < 12; ++match) {
+    SetUpMatch(h, match % 2 ? k301 : k501, 1 + static_cast<int>(pick(4)));
+    for (int o = 0; o < 6; ++o)
+      if (pick(3) == 0) h.s().Click("chkOption(" + std::to_string(o) + ")");
+    h.Start();
+    for (int step = 0; step < 400 && h.s().iPlayerNum != 0; ++step) {
+      const double r = dice.Next();
+      if (r < 0.75) h.Dart(segs[pick(segs.size())]);
+      else if (r < 0.85) Fix(h, 1 + static_cast<int>(pick(2)));
+      else h.Start();
+      for (int p = 1; p <= h.s().iPlayerMax; ++p) {
+        ASSERT_GE(h.s().iScore[static_cast<std::size_t>(p)], 0);
+        ASSERT_LE(h.s().iScore[static_cast<std::size_t>(p)], FindZeroOneKind(h.s().iGameKind)->defScore);
+      }
+      ASSERT_LE(h.s().iDartCount, 3);
+    }
+    if (h.s().iPlayerNum != 0) h.s().Click("btnMenu");
+    h.Start();  // closes a result screen
+  }
+  ASSERT_TRUE(h.FileExists("tmp.txt"));
+  for (const std::string& line : Lines(h.ReadFile("STATS.csv"))) {
+    if (line.rfind("REC_INDEX", 0) != 0) {
+      EXPECT_EQ(Fields(line).size(), 81u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quiverly::test
