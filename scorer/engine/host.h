@@ -37,6 +37,9 @@ struct NameEntryResult {
 
 enum class LockKey { kNumLock, kScrollLock };
 
+class ZeroOneRulesWindow;
+class HandicapWindow;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -47,6 +50,11 @@ class Host {
   virtual NameEntryResult NameEntry(const NameEntryRequest& request) = 0;
   // The options window on its basic page; it writes QUIVERLY.ini itself.
   virtual void OptionsWindow() = 0;
+  // The options window showing one of its frames, modal until the frame closes itself; the host
+  // forwards clicks, typing and keys to it. A host without such a window presses OK on the rules
+  // as they stand and CANCEL on the handicap.
+  virtual void ShowRulesWindow(ZeroOneRulesWindow& window);
+  virtual void ShowHandicapWindow(HandicapWindow& window);
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
   virtual void Beep() = 0;
 

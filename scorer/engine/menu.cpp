@@ -377,6 +377,44 @@ void Scorer::ClickBtnUtil() {
   // The round reset belongs to the games that can take a turn back (Zero-One and Cricket);
   // every other game ignores the button.
   if (bRoboTurnA) return;
+  Game* game = GameFor(iGameKind);
+  if (!game || !game->HasRoundReset() || iPlayerNum == 0) return;
+  const bool veryStart = iPlayerNum == 1 && iRound == 1 && iDartCount == 0;
+  if (veryStart && iPlayerMax > 1 && iRoboPlayer == 4 && iRoboPlayer2 == 4) {
+    if (bOptionsOpen) return;
+    ApplyNumLockEdit();
+    iPendingKey = 0;
+    dLastKeyTime = NowMs();
+    bOptionsOpen = true;
+    const bool swap = game->SetUpHandicap();
+    bOptionsOpen = false;
+    if (swap) {
+      std::swap(strPlayerName[1], strPlayerName[2]);
+      display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
+      display_.lblPlayerLabel[2].SetText(strPlayerName[2]);
+      if (display_.lblFooter.text.ends_with(": THROW DARTS"))
+        display_.lblFooter.SetText(PlayerLabel(iPlayerNum) + ": THROW DARTS");
+    }
+    iPendingKey = 0;
+    dLastKeyTime = NowMs();
+    ApplyNumLockPlay();
+    return;
+  }
+  iDialogResult = host_.Question({GetSelectTitle(),
+                                  "\xE3\x81\x93\xE3\x81\xAE\xE3\x83\xA9\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\x89"
+                                  "\xE3\x81\xAE\xE3\x82\xB9\xE3\x82\xB3\xE3\x82\xA2\xE3\x82\x92\xE3\x83\xAA"
+                                  "\xE3\x82\xBB\xE3\x83\x83\xE3\x83\x88\xE3\x81\x97\xE3\x81\xA6\xE3\x81\x84"
+                                  "\xE3\x81\x84\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F",
+                                  {"OK", "Cancel"},
+                                  2});
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  if (iDialogResult != 1) return;
+  const int player = iPlayerNum;
+  game->ResetRound();
+  game->StartTurn(true);
+  AfterFixScore("", 0);
+  display_.lblPlayerCount[player].SetText(std::to_string(iScore[static_cast<std::size_t>(player)]));
 }
 
 void Scorer::DblClickLblMessage() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/ini_file.h"
+#include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/scorer.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,6 +42,19 @@ class RecordingHost final : public Host {
     return same;
   }
   void OptionsWindow() override {}
+  // The options frames: a test plays them; without one they close as a host without a window does.
+  std::function<void(ZeroOneRulesWindow&)> onRules;
+  std::function<void(HandicapWindow&)> onHandicap;
+  int rulesShown = 0;
+  void ShowRulesWindow(ZeroOneRulesWindow& w) override {
+    ++rulesShown;
+    if (onRules) onRules(w);
+    else Host::ShowRulesWindow(w);
+  }
+  void ShowHandicapWindow(HandicapWindow& w) override {
+    if (onHandicap) onHandicap(w);
+    else Host::ShowHandicapWindow(w);
+  }
   void MessageBox(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
   void Beep() override { ++beeps; }
   int PlaySoundFile(const std::string& path, bool) override {

@@ -46,6 +46,15 @@ TEST(ScriptRunner, ReportsFailuresAndScriptErrorsWithTheLine) {
       {"answer names |Bob\n", 0, "", ""},
       {"answer 3\nclick chkInputName\nstart\n", 2, "", "the answer queued at line 1 does not fit the name entry"},
       {"click chkRoundExtend\nstart\n", 0, "number picker \"4 \xEF\xBD\x9E 20 ROUND\" closed with its close box", ""},
+      // the options frames: checks inside an answer fail on the line that opened the window
+      {"game 301\nplayers 2\nclick chkOption(3)\nanswer rules chkDblIn(1)?enabled\nstart\n", 1,
+       "FAILED line 5: start\n  per-player rules window: chkDblIn(1)?enabled\n  expected: enabled\n  actual:   disabled", ""},
+      {"game 301\nplayers 2\nclick chkOption(3)\nanswer rules chkNothing(1)\nstart\n", 2, "",
+       "t.qvs:5: the per-player rules window has no control 'chkNothing(1)'"},
+      {"game 301\nplayers 2\nstart\nanswer handicap txtHandyScore(1)=0\nclick btnUtil\nexpect lblPlayerCount(1) \"301\"\n", 0,
+       "the handicap window refused OK and was closed", ""},
+      {"game 301\nplayers 2\nstart\nanswer rules\nclick btnUtil\n", 2, "",
+       "the answer queued at line 4 does not fit the handicap window"},
   };
   for (const Case& c : cases) {
     const Outcome o = RunText(c.script);

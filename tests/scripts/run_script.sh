@@ -9,6 +9,10 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 cp -R "$data"/. "$home"/
 rm -f "$home/CMakeLists.txt"
+# Files the build generates into the program folder (ARRANGE.ini), named by the test.
+for extra in ${QUIVERLY_GENERATED_FILES:-}; do
+  [ -f "$extra" ] && cp "$extra" "$home"/
+done
 set --
 for s in $(sed -n 's/^#set[[:space:]]\{1,\}//p' "$script"); do
   set -- "$@" --set "$s"

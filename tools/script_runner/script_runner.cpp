@@ -1,6 +1,7 @@
 #include "tools/script_runner/script_runner.h"
 
 #include <deque>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,8 @@
 #include "common/key_codes.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/host.h"
+#include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly::script {
@@ -17,9 +20,9 @@ namespace quiverly::script {
 namespace {
 
 struct Answer {
-  enum class Kind { kNumber, kNames, kSwap, kOptions } kind = Kind::kNumber;
+  enum class Kind { kNumber, kNames, kSwap, kOptions, kRules, kHandicap } kind = Kind::kNumber;
   int number = 0;
-  std::vector<std::string> names;
+  std::vector<std::string> names;  // names, or the steps taken in an options frame
   int line = 0;
 };
 
@@ -27,6 +30,16 @@ class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What a control shows for an expectation: its text when a text was asked for ("TEXT" or a
+// bare text), else the state word of the same kind as asked.
+std::string StateOf(const Control& c, const std::string& want) {
+  const bool shown = c.Shown();
+  if (want == "visible" || want == "hidden") return shown ? "visible" : "hidden";
+  if (want == "enabled" || want == "disabled") return c.enabled ? "enabled" : "disabled";
+  if (want == "checked" || want == "unchecked") return c.checked ? "checked" : "unchecked";
+  return c.text;
+}
 
 // The outside world of a script: answers come from the queue, time from the virtual clock.
 class ScriptHost final : public Host {
@@ -59,6 +72,14 @@ class ScriptHost final : public Host {
     return result;
   }
   void OptionsWindow() override { Take(Answer::Kind::kOptions, "options window"); }
+  void ShowRulesWindow(ZeroOneRulesWindow& w) override {
+    RunFrame(w, Answer::Kind::kRules, "per-player rules window", [&] { w.ClickOk(); });
+  }
+  void ShowHandicapWindow(HandicapWindow& w) override {
+    RunFrame(w, Answer::Kind::kHandicap, "handicap window", [&] { w.ClickCancel(); }, &w);
+  }
+  const KeyCodeMap* keys = nullptr;
+  std::string failure;  // an expectation inside an options frame that did not hold
   void MessageBox(const std::string& title, const std::string& text) override {
     out_ << "note: line " << line << ": message box \"" << title << "\": " << text << "\n";
   }
@@ -89,6 +110,39 @@ class ScriptHost final : public Host {
     answers.pop_front();
     return a;
   }
+  // Plays the queued steps on a frame, then presses OK; a frame that stays open (refused values)
+  // or has no answer queued is closed the way its window closes by itself.
+  void RunFrame(OptionsFrame& frame, Answer::Kind kind, const std::string& window, const std::function<void()>& close,
+                HandicapWindow* handicap = nullptr) {
+    const std::optional<Answer> a = Take(kind, window);
+    if (a) {
+      for (const std::string& step : a->names) {
+        if (frame.Closed()) break;
+        const std::size_t eq = step.find('='), q = step.find('?');
+        if (q != std::string::npos) {
+          const Control* c = frame.Find(step.substr(0, q));
+          if (!c) throw ScriptError("the " + window + " has no control '" + step.substr(0, q) + "'");
+          const std::string want = step.substr(q + 1);
+          const std::string actual = StateOf(*c, want);
+          if (actual != want && failure.empty())
+            failure = window + ": " + step + "\n  expected: " + want + "\n  actual:   " + actual;
+        } else if (eq != std::string::npos) {
+          if (!handicap || !handicap->SetText(step.substr(0, eq), step.substr(eq + 1)))
+            throw ScriptError("the " + window + " has no text box '" + step.substr(0, eq) + "'");
+        } else if (const int index = IndexOfSegment(step); index >= 0 || step == "START" || step == "FIX") {
+          const int i = step == "START" ? kIdxCHG : step == "FIX" ? kIdxRST : index;
+          if (keys) frame.KeyDown(keys->iKeyCode[static_cast<std::size_t>(i)], *keys);
+        } else if (!frame.Click(step)) {
+          throw ScriptError("the " + window + " has no control '" + step + "'");
+        }
+      }
+      if (!frame.Closed()) frame.Click("btnOK");
+      if (frame.Closed()) return;
+      out_ << "note: line " << line << ": the " << window << " refused OK and was closed\n";
+    }
+    close();
+  }
+
   VirtualClock& clock_;
   std::ostream& out_;
   bool locks_[2] = {false, false};
@@ -154,7 +208,14 @@ class Runner {
   Runner(const RunOptions& options, std::ostream& out)
       : clock_(options.now), random_(options.seed), host_(clock_, out), scorer_(host_, clock_, random_), out_(out) {}
 
+  bool FrameFailed(const std::string& rawLine, int lineNo) {
+    if (host_.failure.empty()) return false;
+    out_ << "FAILED line " << lineNo << ": " << Trim(rawLine) << "\n  " << host_.failure << "\n";
+    return true;
+  }
+
   bool Start() {
+    host_.keys = &scorer_.keyCodes();
     if (!scorer_.Main()) return false;
     scorer_.Activate();
     return true;
@@ -241,6 +302,11 @@ class Runner {
         a.kind = Answer::Kind::kSwap;
       } else if (rest == "options") {
         a.kind = Answer::Kind::kOptions;
+      } else if (rest.rfind("rules", 0) == 0 || rest.rfind("handicap", 0) == 0) {
+        const bool rules = rest.rfind("rules", 0) == 0;
+        a.kind = rules ? Answer::Kind::kRules : Answer::Kind::kHandicap;
+        std::istringstream steps(rest.substr(rules ? 5 : 8));
+        for (std::string step; steps >> step;) a.names.push_back(step);
       } else {
         a.number = static_cast<int>(ParseNumber(rest, "an answer"));
       }
@@ -316,6 +382,7 @@ int RunScript(std::istream& script, const RunOptions& options, std::ostream& out
     ++lineNo;
     try {
       if (runner.Execute(line, lineNo) != 0) return 1;
+      if (runner.FrameFailed(line, lineNo)) return 1;
     } catch (const ScriptError& e) {
       err << options.name << ":" << lineNo << ": " << e.what() << "\n";
       return 2;
@@ -351,12 +418,19 @@ Script lines, one command a line; '#' starts a comment line:
   answer names A|B|C|D    queue the next name entry: the names of rows 1..4 (an empty field keeps the name)
   answer swap             queue the next name entry: its swap button "1P <-> 2P" pressed
   answer options          queue the next options window: closed as it is
+  answer rules STEP...    queue the next per-player rules window (zero-one, several players), then OK
+  answer handicap STEP... queue the next handicap window (Fix at the very start of a match), then OK
+                          STEP is a click (chkDblOut(2), btnPlus100, btnPlayerSelect(2), btnSwap,
+                          btnCancelHandy ...), a board key (S06, D04, T20, SBL, START, FIX), a typed
+                          box (txtHandyScore(2)=301) or a check (chkDblIn(1)?disabled, txtHandyScore(1)?1).
+                          A window that refuses OK is closed as by CANCEL, with a note.
   expect NAME "TEXT"      the control's text must equal TEXT (\n is a line break, \" a quote)
   expect NAME STATE       STATE is visible, hidden, enabled, disabled, checked or unchecked
   print [NAME]            write every visible control, or one control
 
 A modal window without a queued answer takes the answer of its close box (question box: its
-default button; number picker: 0; name entry: names unchanged) and a note is printed.
+default button; number picker: 0; name entry: names unchanged; rules window: OK as it stands;
+handicap window: CANCEL) and a note is printed.
 Exit status: 0 success, 1 an expect failed (the line, expected and actual value are printed),
 2 a script error (unknown command or control, bad argument; the line number is printed).
 )";

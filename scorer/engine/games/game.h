@@ -16,6 +16,14 @@ class Game {
   virtual void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) = 0;
   // Closes the match. iDart 0: called from the turn set-up, the last turn is already stored.
   virtual void EndGame(int iPlayer, int iRound, int iDart) = 0;
+
+  // The Fix button: games without a round reset ignore it.
+  virtual bool HasRoundReset() const { return false; }
+  // Takes the current turn back before it is started again with StartTurn(true).
+  virtual void ResetRound() {}
+  // The handicap set-up at the very start of a match; true when the names of players 1 and 2
+  // are to be swapped.
+  virtual bool SetUpHandicap() { return false; }
 };
 
 // The dispatch table: the rules of a game kind, or nullptr for a kind whose rules are not there.

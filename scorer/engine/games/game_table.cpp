@@ -3,12 +3,14 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/count_up.h"
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/games/zero_one.h"
 
 namespace quiverly {
 
 namespace {
 using Factory = std::unique_ptr<Game> (*)(Scorer&);
 std::unique_ptr<Game> NewCountUp(Scorer& s) { return std::make_unique<CountUpGame>(s); }
+std::unique_ptr<Game> NewZeroOne(Scorer& s) { return std::make_unique<ZeroOneGame>(s); }
 
 // One entry per game kind 1..15; a kind without rules yet has none.
 constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
@@ -17,15 +19,15 @@ constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
     nullptr,     // 2 Cricket Count-Up
     nullptr,     // 3 Rotation
     NewCountUp,  // 4 Eagle's Eye
-    nullptr,     // 5 301
-    nullptr,     // 6 501
-    nullptr,     // 7 701
+    NewZeroOne,  // 5 301
+    NewZeroOne,  // 6 501
+    NewZeroOne,  // 7 701
     nullptr,     // 8 Cricket
     nullptr,     // 9 Round the Clock
     nullptr,     // 10 Arrange Mania
-    nullptr,     // 11 901
-    nullptr,     // 12 1101
-    nullptr,     // 13 1501
+    NewZeroOne,  // 11 901
+    NewZeroOne,  // 12 1101
+    NewZeroOne,  // 13 1501
     nullptr,     // 14 Half-It
     nullptr,     // 15 Bull Shoot
 };

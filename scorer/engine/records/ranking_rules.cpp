@@ -1,5 +1,7 @@
 #include "scorer/engine/records/ranking_rules.h"
 
+#include "scorer/engine/games/zero_one_kinds.h"
+
 namespace quiverly {
 namespace {
 
@@ -9,13 +11,13 @@ constexpr RankedGame kRankedGames[] = {
     {1, kCountUp, 300, 600, "", ""},
     {2, kCricketCountUp, 150, 150, "", ""},
     {4, kEaglesEye, 100, 100, "", ""},
-    {5, kZeroOne, 1, 1, "301_", "301"},
-    {6, kZeroOne, 1, 1, "501_", "501"},
-    {7, kZeroOne, 1, 1, "701_", "701"},
+    {5, kZeroOne, 1, 1, FindZeroOneKind(5)->codePrefix, FindZeroOneKind(5)->label},
+    {6, kZeroOne, 1, 1, FindZeroOneKind(6)->codePrefix, FindZeroOneKind(6)->label},
+    {7, kZeroOne, 1, 1, FindZeroOneKind(7)->codePrefix, FindZeroOneKind(7)->label},
     {8, kCricket, 150, 150, "", ""},
-    {11, kZeroOne, 1, 1, "901_", "901"},
-    {12, kZeroOne, 1, 1, "B01_", "1101"},
-    {13, kZeroOne, 1, 1, "F01_", "1501"},
+    {11, kZeroOne, 1, 1, FindZeroOneKind(11)->codePrefix, FindZeroOneKind(11)->label},
+    {12, kZeroOne, 1, 1, FindZeroOneKind(12)->codePrefix, FindZeroOneKind(12)->label},
+    {13, kZeroOne, 1, 1, FindZeroOneKind(13)->codePrefix, FindZeroOneKind(13)->label},
     {14, kHalfIt, 150, 150, "", ""},
 };
 

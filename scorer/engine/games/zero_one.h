@@ -1,0 +1,66 @@
+#pragma once
+// The zero-one games 301 to 1501: count a start score down to exactly zero, with per-player in
+// and out rules, bull modes, bust, a round limit, the handicap and the round reset.
+#include <array>
+#include <string>
+
+#include "scorer/engine/games/game.h"
+#include "scorer/engine/games/zero_one_kinds.h"
+#include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/zero_one_rules.h"
+
+namespace quiverly {
+
+inline constexpr int kZeroOneRounds = 40;  // the round tables; the limit is at most 30
+
+// total / count, or total / (count - busts) when busted rounds are left out; 0 for an empty
+// divisor or a zero total.
+double CalcStatsAverage(double total, int count, int busts, bool countBusts);
+
+// The state of a zero-one match beside the shared match record (players 1..4).
+struct ZeroOneState {
+  int iDefScore = 0;
+  std::array<int, 5> iStartScore{};
+  std::array<bool, 5> bDblIn{}, bMstIn{}, bDblInRule{}, bMstInRule{}, bDblOut{}, bMstOut{}, bNoBull{};
+  bool bDblInOpened = false;
+  bool bMstInOpened = false;
+  bool bBustTurn = false;
+  std::array<int, 5> iBustCount{};
+  std::array<std::array<int, kZeroOneRounds + 1>, 5> iRoundScore{};
+  std::array<int, 5> iWinnerDarts{};
+};
+
+class ZeroOneGame final : public Game {
+ public:
+  explicit ZeroOneGame(Scorer& scorer) : s_(scorer) {}
+  void StartTurn(bool bRetry) override;
+  void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
+  // From the turn set-up (iDart 0 never happens here: the round limit passes iDartCount).
+  void EndGame(int iPlayer, int iRound, int iDart) override { EndGameZeroOne(iPlayer, iRound, iDart, true); }
+  bool HasRoundReset() const override { return true; }
+  void ResetRound() override;
+  bool SetUpHandicap() override;
+
+  void EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRoundLimit);
+  void Get01Stats(int a, int r);
+  const ZeroOneState& state() const { return z_; }
+
+ private:
+  void NewMatch();
+  void StoreTurn(int player, int round);
+  void ShowRule(int player);
+  std::string Advice(int player, int dartsThrown) const;
+  void AwardCheck(int player, bool matchEnds);
+  void Bust(int player, int round, int score, const std::string& text);
+  void ClearTurnDarts(int player, int round);
+  int CountDarts(int p, int e, int r, int lastDart) const;
+  std::string RuleLine(int p) const;
+  std::string GameCode(int p) const;
+  bool NoBull(int p) const;
+  void TakeStats(int a, int r, bool full);
+
+  Scorer& s_;
+  ZeroOneState z_;
+};
+
+}  // namespace quiverly
