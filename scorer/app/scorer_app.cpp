@@ -23,8 +23,11 @@
 #include "scorer/app/frm_dialog_box.h"
 #include "scorer/app/frm_input_name.h"
 #include "scorer/app/frm_main_window.h"
+#include "scorer/app/frm_options.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/engine/dialogs/dialog_box.h"
+#include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/zero_one_rules.h"
 
 namespace quiverly {
 
@@ -160,6 +163,16 @@ NameEntryResult ScorerApp::NameEntry(const NameEntryRequest& request) {
 void ScorerApp::OptionsWindow() {
   // The settings live in QUIVERLY.ini; the desktop's editor opens it.
   OpenDocument(IniPath(kMainIniFile).string());
+}
+
+void ScorerApp::ShowRulesWindow(ZeroOneRulesWindow& window) {
+  RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
+  Mirror();
+}
+
+void ScorerApp::ShowHandicapWindow(HandicapWindow& window) {
+  RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
+  Mirror();
 }
 
 void ScorerApp::MessageBox(const std::string& title, const std::string& text) {

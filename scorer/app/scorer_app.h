@@ -46,6 +46,8 @@ class ScorerApp : public QObject, public Host {
   int NumberPicker(const NumberRequest& request) override;
   NameEntryResult NameEntry(const NameEntryRequest& request) override;
   void OptionsWindow() override;
+  void ShowRulesWindow(ZeroOneRulesWindow& window) override;
+  void ShowHandicapWindow(HandicapWindow& window) override;
   void MessageBox(const std::string& title, const std::string& text) override;
   void Beep() override;
   int PlaySoundFile(const std::string& path, bool synchronous) override;
