@@ -8,19 +8,6 @@
 namespace quiverly::pack {
 namespace {
 
-constexpr std::array<std::string_view, kSoundCount> kSoundKeys{
-    "START",      "CHG",        "DARTSOUT",   "BULL",       "INBULL",     "CUP_TRIPLE", "CUP_DOUBLE",
-    "CUP_SINGLE", "CRI_TRIPLE", "CRI_DOUBLE", "CRI_SINGLE", "CUP_SNG15",  "CUP_SNG16",  "CUP_SNG17",
-    "CUP_SNG18",  "CUP_SNG19",  "CUP_SNG20",  "CUP_DBL15",  "CUP_DBL16",  "CUP_DBL17",  "CUP_DBL18",
-    "CUP_DBL19",  "CUP_DBL20",  "CUP_TRI15",  "CUP_TRI16",  "CUP_TRI17",  "CUP_TRI18",  "CUP_TRI19",
-    "CUP_TRI20",  "CRI_SNG15",  "CRI_SNG16",  "CRI_SNG17",  "CRI_SNG18",  "CRI_SNG19",  "CRI_SNG20",
-    "CRI_DBL15",  "CRI_DBL16",  "CRI_DBL17",  "CRI_DBL18",  "CRI_DBL19",  "CRI_DBL20",  "CRI_TRI15",
-    "CRI_TRI16",  "CRI_TRI17",  "CRI_TRI18",  "CRI_TRI19",  "CRI_TRI20",  "BED",        "HAT",
-    "BLACK",      "TON80",      "HOURSE",     "9COUNT",     "5COUNT",     "BURST",      "LOWTON",
-    "HIGHTON",    "ENTERCOIN",  "SELECT",     "CRI_MISS",   "CCU_MISS",   "EAG_MISS",   "HLF_MISS",
-    "RTC_MISS",   "ROT_MISS",   "BUL_MISS",
-};
-
 // Sound delay lets the lettering's first frame land with the fanfare; the frames move the name
 // in, hold it, and flash it.
 constexpr std::array<AwardSequence, 7> kSequences{{
@@ -47,9 +34,16 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-const std::array<std::string_view, kSoundCount>& SoundKeys() { return kSoundKeys; }
+const std::array<std::string_view, kSoundCount>& SoundKeys() {
+  static const std::array<std::string_view, kSoundCount> keys = [] {
+    std::array<std::string_view, kSoundCount> k{};
+    for (int no = 0; no < kSoundCount; ++no) k[static_cast<std::size_t>(no)] = SoundKey(no);
+    return k;
+  }();
+  return keys;
+}
 
-std::string SoundFileName(int no) { return Lower(kSoundKeys.at(static_cast<std::size_t>(no))) + ".wav"; }
+std::string SoundFileName(int no) { return Lower(SoundKeys().at(static_cast<std::size_t>(no))) + ".wav"; }
 
 const std::array<AwardSequence, 7>& AwardSequences() { return kSequences; }
 
@@ -62,7 +56,7 @@ std::string ResourceIniText() {
                     "; folders SOUND, IMAGE and MOVIE beside this file; times are in milliseconds.\n";
   ini += "[SOUND]\n";
   for (int no = 0; no < kSoundCount; ++no) {
-    ini += std::string(kSoundKeys[static_cast<std::size_t>(no)]) + "=" + SoundFileName(no) + "\n";
+    ini += std::string(SoundKeys()[static_cast<std::size_t>(no)]) + "=" + SoundFileName(no) + "\n";
   }
   ini += "\n[IMAGE]\n";
   ini += "BACK=" + std::string(kBackFile) + "\n";

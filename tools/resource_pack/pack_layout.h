@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "scorer/engine/sounds.h"
+
 namespace quiverly::pack {
 
-inline constexpr int kSoundCount = 66;
-
-// The keys of section SOUND, by sound number.
+// The sound numbers and their keys of section SOUND are the engine's own table.
+inline constexpr int kSoundCount = quiverly::kSoundCount;
 const std::array<std::string_view, kSoundCount>& SoundKeys();
 // "cup_sng15.wav" for CUP_SNG15: the key in lower case.
 std::string SoundFileName(int no);
