@@ -37,9 +37,7 @@ void Scorer::LoadGameTable() {
   }
 }
 
-void Scorer::SaveGameOptions() {
-  if (!FindGame(iGameKind)) return;
-  IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+void Scorer::WriteGameOptions(IniFile& ini) const {
   for (int i = 0; i < 6; ++i)
     WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, static_cast<char>('0' + i)),
                   display_.chkOption[i].checked ? "1" : "0");
@@ -47,6 +45,12 @@ void Scorer::SaveGameOptions() {
   WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
   WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'),
                 std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+}
+
+void Scorer::SaveGameOptions() {
+  if (!FindGame(iGameKind)) return;
+  IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  WriteGameOptions(ini);
   ini.Save(IniPath(kMainIniFile));
 }
 

@@ -128,15 +128,7 @@ void Scorer::ClickBtnExit() {
   for (int i = 1; i <= 4; ++i)
     if (display_.optPlayers[i].checked) players = i;
   WriteIniValue(ini, "GAMETYPE", "PLAYERS", std::to_string(players));
-  if (!display_.chkRobo.checked && FindGame(iGameKind)) {
-    for (int i = 0; i < 6; ++i)
-      WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, static_cast<char>('0' + i)),
-                    display_.chkOption[i].checked ? "1" : "0");
-    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
-    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
-    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'),
-                  std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
-  }
+  if (!display_.chkRobo.checked && FindGame(iGameKind)) WriteGameOptions(ini);
   WriteIniValue(ini, "AWARDS", "DISABLE", display_.chkAwards.checked ? "1" : "0");
   WriteIniValue(ini, "AWARDS", "SOUNDOFF", display_.chkSound.checked ? "1" : "0");
   WriteIniValue(ini, "GAMETYPE", "MAXROUND", display_.chkDispTotal.checked ? "1" : "0");
@@ -448,6 +440,18 @@ void Scorer::PrepareMatch() {
   ApplyNumLockPlay();
   Pump(0);
   tmrKeyScan.SetEnabled(true, NowMs());
+}
+
+void Scorer::OpenTurnControls(bool utilEnabled) {
+  Display& d = display_;
+  d.btnMenu.SetEnabled(true);
+  d.btnUtil.SetEnabled(utilEnabled);
+  d.fraOptions.SetEnabled(false);
+  iTurnDone = 0;
+  d.btnStart.SetBackColor(kColorButtonFace);
+  SetScrollLock(false);
+  d.lblDart.SetText("1");
+  d.lblRoundScore.SetText("0");
 }
 
 void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {

@@ -21,6 +21,7 @@
 namespace quiverly {
 
 class Game;
+class IniFile;
 
 // Award counters and per-turn flags, in this order.
 enum Award : int {
@@ -220,6 +221,8 @@ class Scorer {
   void FinishEndGame(bool writeStats);
   // The Round Extend dialog; returns the chosen round count or the default.
   int RunRoundExtend(int defaultRounds, int low, int high, const std::string& text);
+  // The first duties of every StartTurn: the buttons and counters of an open turn.
+  void OpenTurnControls(bool utilEnabled);
   // Starts the turn-start hold and the player's footer (end of every StartTurn).
   void BeginTurnHold(bool bRetry, bool firstTurn);
   // Opens the name entry window modally and takes the names it leaves (START is refused meanwhile).
@@ -245,6 +248,7 @@ class Scorer {
   void ToggleCheck(Control& box, void (Scorer::*handler)());
   void SelectMenuPosition(int position);
   void SaveGameOptions();
+  void WriteGameOptions(IniFile& ini) const;
   void LoadGameOptions();
   void ApplyOptionCaptions(int index);
   void UpdateRoboChoice();

@@ -137,14 +137,7 @@ void CountUpGame::ShowPrediction(int player, int darts, bool afterThird) {
 void CountUpGame::StartTurn(bool bRetry) {
   Scorer& s = s_;
   Display& d = s.display();
-  d.btnMenu.SetEnabled(true);
-  d.btnUtil.SetEnabled(false);
-  d.fraOptions.SetEnabled(false);
-  s.iTurnDone = 0;
-  d.btnStart.SetBackColor(kColorButtonFace);
-  s.SetScrollLock(false);
-  d.lblDart.SetText("1");
-  d.lblRoundScore.SetText("0");
+  s.OpenTurnControls(/*utilEnabled=*/false);
   const bool firstTurn = s.iPlayerNum == 0;
   if (!firstTurn) {
     CloseTurn(s.iPlayerNum, s.iRound);

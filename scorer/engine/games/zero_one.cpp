@@ -140,14 +140,7 @@ void ZeroOneGame::NewMatch() {
 void ZeroOneGame::StartTurn(bool bRetry) {
   Scorer& s = s_;
   Display& d = s.display();
-  d.btnMenu.SetEnabled(true);
-  d.btnUtil.SetEnabled(true);
-  d.fraOptions.SetEnabled(false);
-  s.iTurnDone = 0;
-  d.btnStart.SetBackColor(kColorButtonFace);
-  s.SetScrollLock(false);
-  d.lblDart.SetText("1");
-  d.lblRoundScore.SetText("0");
+  s.OpenTurnControls(/*utilEnabled=*/true);
   z_.bBustTurn = z_.bDblInOpened = z_.bMstInOpened = false;
   const bool firstTurn = s.iPlayerNum == 0;
   if (!firstTurn) {
