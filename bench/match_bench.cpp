@@ -7,38 +7,12 @@
 #include "common/ini_file.h"
 #include "common/key_codes.h"
 #include "common/program_folder.h"
+#include "scorer/engine/quiet_host.h"
 #include "scorer/engine/scorer.h"
 
 namespace {
 
 using namespace quiverly;
-
-class QuietHost final : public Host {
- public:
-  explicit QuietHost(VirtualClock& clock) : clock_(clock) {}
-  int Question(const QuestionRequest& r) override { return r.defaultResult; }
-  int NumberPicker(const NumberRequest&) override { return 0; }
-  NameEntryResult NameEntry(const NameEntryRequest& r) override { return {r.names, false}; }
-  void OptionsWindow() override {}
-  void MessageBox(const std::string&, const std::string&) override {}
-  void Beep() override {}
-  int PlaySoundFile(const std::string&, bool) override { return 0; }
-  void StopSound() override {}
-  void PlayAward(int, int, int) override {}
-  bool WindowExists(const std::string&) override { return false; }
-  void PostKey(const std::string&, int) override {}
-  void PostClose(const std::string&) override {}
-  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-  void OpenDocument(const std::string&) override {}
-  bool AnotherInstanceRuns() override { return false; }
-  void ShowSplash(bool) override {}
-  bool IsLockKeyOn(LockKey) override { return false; }
-  void PressLockKey(LockKey) override {}
-  void Pump(int ms) override { clock_.Advance(ms); }
-
- private:
-  VirtualClock& clock_;
-};
 
 // A program folder in memory-backed storage when there is one, so the records of every match
 // cost what the engine does rather than what the disk does.
@@ -74,7 +48,7 @@ void BM_FourPlayerCountUp(benchmark::State& state) {
   SetProgramFolder(folder);
   VirtualClock clock;
   SeededRandom random(1);
-  QuietHost host(clock);
+  QuietHost host(&clock);
   Scorer scorer(host, clock, random);
   scorer.Main();
   scorer.Activate();

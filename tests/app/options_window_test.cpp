@@ -4,35 +4,17 @@
 #include <QtTest>
 
 #include "scorer/app/frm_options.h"
-#include "scorer/engine/host.h"
+#include "scorer/engine/quiet_host.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/zero_one_rules.h"
 
 namespace {
 
 // Only the question box is used by the handicap frame (its error box).
-class QuietHost final : public quiverly::Host {
+class CountingHost final : public quiverly::QuietHost {
  public:
   int questions = 0;
   int Question(const quiverly::QuestionRequest&) override { return ++questions, 1; }
-  int NumberPicker(const quiverly::NumberRequest&) override { return 0; }
-  quiverly::NameEntryResult NameEntry(const quiverly::NameEntryRequest&) override { return {}; }
-  void OptionsWindow() override {}
-  void MessageBox(const std::string&, const std::string&) override {}
-  void Beep() override {}
-  int PlaySoundFile(const std::string&, bool) override { return 0; }
-  void StopSound() override {}
-  void PlayAward(int, int, int) override {}
-  bool WindowExists(const std::string&) override { return false; }
-  void PostKey(const std::string&, int) override {}
-  void PostClose(const std::string&) override {}
-  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-  void OpenDocument(const std::string&) override {}
-  bool AnotherInstanceRuns() override { return false; }
-  void ShowSplash(bool) override {}
-  bool IsLockKeyOn(quiverly::LockKey) override { return false; }
-  void PressLockKey(quiverly::LockKey) override {}
-  void Pump(int) override {}
 };
 
 // S06 on the A key, D04 on B, START on Space.
@@ -77,7 +59,7 @@ class OptionsWindowTest : public QObject {
   }
 
   void handicapFrameTypesAndSteps() {
-    QuietHost host;
+    CountingHost host;
     quiverly::HandicapWindow model(host);
     model.SetUpWindow3(2, true, 501);
     const quiverly::KeyCodeMap keys = Keys();

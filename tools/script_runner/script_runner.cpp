@@ -10,7 +10,7 @@
 
 #include "common/key_codes.h"
 #include "scorer/engine/catalogue.h"
-#include "scorer/engine/host.h"
+#include "scorer/engine/quiet_host.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/scorer.h"
@@ -42,9 +42,9 @@ std::string StateOf(const Control& c, const std::string& want) {
 }
 
 // The outside world of a script: answers come from the queue, time from the virtual clock.
-class ScriptHost final : public Host {
+class ScriptHost final : public QuietHost {
  public:
-  ScriptHost(VirtualClock& clock, std::ostream& out) : clock_(clock), out_(out) {}
+  ScriptHost(VirtualClock& clock, std::ostream& out) : QuietHost(&clock), out_(out) {}
   std::deque<Answer> answers;
   int line = 0;
 
@@ -54,7 +54,7 @@ class ScriptHost final : public Host {
   }
   int NumberPicker(const NumberRequest& r) override {
     if (auto a = Take(Answer::Kind::kNumber, "number picker \"" + r.text + "\"")) return a->number;
-    return 0;
+    return r.start;
   }
   NameEntryResult NameEntry(const NameEntryRequest& r) override {
     NameEntryResult result;
@@ -83,20 +83,6 @@ class ScriptHost final : public Host {
   void MessageBox(const std::string& title, const std::string& text) override {
     out_ << "note: line " << line << ": message box \"" << title << "\": " << text << "\n";
   }
-  void Beep() override {}
-  int PlaySoundFile(const std::string&, bool) override { return 0; }
-  void StopSound() override {}
-  void PlayAward(int, int, int) override {}
-  bool WindowExists(const std::string&) override { return false; }
-  void PostKey(const std::string&, int) override {}
-  void PostClose(const std::string&) override {}
-  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-  void OpenDocument(const std::string&) override {}
-  bool AnotherInstanceRuns() override { return false; }
-  void ShowSplash(bool) override {}
-  bool IsLockKeyOn(LockKey key) override { return locks_[key == LockKey::kNumLock ? 0 : 1]; }
-  void PressLockKey(LockKey key) override { locks_[key == LockKey::kNumLock ? 0 : 1] ^= true; }
-  void Pump(int ms) override { clock_.Advance(ms); }
 
  private:
   std::optional<Answer> Take(Answer::Kind kind, const std::string& window) {
@@ -143,9 +129,7 @@ class ScriptHost final : public Host {
     close();
   }
 
-  VirtualClock& clock_;
   std::ostream& out_;
-  bool locks_[2] = {false, false};
 };
 
 std::string Trim(std::string s) {
@@ -429,7 +413,7 @@ Script lines, one command a line; '#' starts a comment line:
   print [NAME]            write every visible control, or one control
 
 A modal window without a queued answer takes the answer of its close box (question box: its
-default button; number picker: 0; name entry: names unchanged; rules window: OK as it stands;
+default button; number picker: its start value; name entry: names unchanged; rules window: OK as it stands;
 handicap window: CANCEL) and a note is printed.
 Exit status: 0 success, 1 an expect failed (the line, expected and actual value are printed),
 2 a script error (unknown command or control, bad argument; the line number is printed).
