@@ -14,6 +14,7 @@
 #include "scorer/app/frm_main_window.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/app/scorer_app.h"
+#include "scorer/engine/catalogue.h"
 
 namespace quiverly {
 
@@ -136,6 +137,64 @@ class Shooter {
     for (const char* dart : {"S12", "S12", "T06"}) Dart(dart);
     app_.Pump(800);
     Save(app_.Window(), "result");
+    StatsScreens();
+    // Closing the result screen brings up the ranking of the game just played over the menu.
+    s_.Click("btnMenu");
+    app_.Pump(500);
+    Save(app_.Window(), "ranking");
+  }
+
+  // The other statistics screens, drawn from figures set directly over the finished match.
+  void StatsScreens() {
+    const int kind = s_.iGameKind;
+    const int players = s_.iPlayerMax;
+    MatchStatistics& st = s_.stats;
+    const std::array<int, 3> scores = {0, 0, 87};
+    const std::array<std::array<double, 3>, 6> figures = {{{0, 60.59, 48.2},
+                                                           {0, 55.0, 41.75},
+                                                           {0, 66.15, 52.4},
+                                                           {0, 50.0, 39.9},
+                                                           {0, 61.2, 47.33},
+                                                           {0, 70.99, 58.0}}};
+    for (std::size_t p = 1; p <= 2; ++p) {
+      s_.iScore[p] = scores[p];
+      st.sngStats80[p] = figures[0][p];
+      st.sngStats80Dbl[1][p] = figures[1][p];
+      st.sngStats80Dbl[2][p] = figures[2][p];
+      st.sngStats80Trio[1][p] = figures[3][p];
+      st.sngStats80Trio[2][p] = figures[4][p];
+      st.sngStats80Trio[3][p] = figures[5][p];
+      st.sngStats80Shown[p] = figures[0][p] - 2;
+    }
+    s_.iGameKind = k501;
+    s_.resultScreen()->ShowStatsScreen(false);
+    app_.Pump(300);
+    Save(app_.Window(), "result_vs");
+    s_.Click("btnDispAnother");
+    app_.Pump(300);
+    Save(app_.Window(), "result_vs_columns");
+    s_.display().fraVsStats.SetVisible(false);
+    s_.display().btnDispAnother.SetVisible(false);
+
+    s_.iPlayerMax = 4;
+    for (std::size_t p = 1; p <= 4; ++p) {
+      s_.display().lblPlayerLabel[p].SetText("PLAYER" + std::to_string(p));
+      s_.iMarkTotal[p] = {9 - static_cast<int>(p), 8, 7, 6, 5, 4, static_cast<int>(p)};
+      st.sngStats80Shown[p] = 2.46 - 0.3 * static_cast<double>(p);
+      st.iMissCount[p] = 6 + static_cast<int>(p);
+      st.iOutBullCount[p] = 3;
+      st.iInBullCount[p] = static_cast<int>(p);
+    }
+    s_.iGameKind = kCricketCountUp;
+    s_.resultScreen()->ShowStatsScreen(false);
+    app_.Pump(300);
+    Save(app_.Window(), "result_cricket_countup");
+    s_.iGameKind = kBullShoot;
+    s_.resultScreen()->ShowStatsScreen(false);
+    app_.Pump(300);
+    Save(app_.Window(), "result_bull_shoot");
+    s_.iGameKind = kind;
+    s_.iPlayerMax = players;
   }
 
   ScorerApp& app_;

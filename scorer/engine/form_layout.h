@@ -13,6 +13,9 @@ inline constexpr int kFormWidth = 20160;
 inline constexpr int kFormHeight = 11520;
 inline constexpr int kBoardWidth = 15360;
 inline constexpr int kBoardHeight = 11520;
+// The head-to-head panel of the statistics screen spans the board (the rules place it at the left
+// edge, 13935 wide, for a narrower board; it is widened so it does not stop short of the right).
+inline constexpr int kVsPanelWidth = kBoardWidth;
 
 // Positions, sizes, fonts and captions of the design; control coordinates inside a frame are
 // relative to the frame.
