@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "common/ini_file.h"
 #include "common/key_codes.h"
 #include "common/titles.h"
 #include "scorer/app/board_view.h"
@@ -138,10 +139,28 @@ class Shooter {
     app_.Pump(800);
     Save(app_.Window(), "result");
     StatsScreens();
-    // Closing the result screen brings up the ranking of the game just played over the menu.
+    // A short match is not ranked: the ranking over the menu is shown from a written one.
     s_.Click("btnMenu");
     app_.Pump(500);
+    WriteRanking();
+    s_.DblClick("frmMainWindow");
+    app_.Pump(300);
     Save(app_.Window(), "ranking");
+  }
+
+  // Count-Up (bull separate) rankings, a Japanese name among them.
+  void WriteRanking() {
+    const char* const names[] = {"ACE", "山田太郎", "BULLSEYE BEN", "CAT",
+                                 "DOUBLE DEE"};
+    for (int i = 0; i < 12; ++i) {
+      const std::string nn = (i < 9 ? "0" : "") + std::to_string(i + 1);
+      WriteIni("CU__S__", "SCORE_" + nn, std::to_string(1120 - i * 47), "HISCORE.ini");
+      WriteIni("CU__S__", "PLAYER_" + nn, names[i % 5], "HISCORE.ini");
+      WriteIni("CU__S__", "DATE_" + nn, "2026/12/" + std::to_string(10 + i % 3) + "-20:1" + std::to_string(i % 10) + ":05",
+               "HISCORE.ini");
+      WriteIni("CU__S__", "RANK_" + nn, std::to_string(i + 1), "HISCORE.ini");
+      WriteIni("CU__S__", "ETC_" + nn, "---", "HISCORE.ini");
+    }
   }
 
   // The other statistics screens, drawn from figures set directly over the finished match.
@@ -176,6 +195,8 @@ class Shooter {
     s_.display().fraVsStats.SetVisible(false);
     s_.display().btnDispAnother.SetVisible(false);
 
+    // The tables come up after a match that showed no average columns.
+    for (int p = 1; p <= 4; ++p) s_.display().lblCuAverage[p].SetVisible(false);
     s_.iPlayerMax = 4;
     for (std::size_t p = 1; p <= 4; ++p) {
       s_.display().lblPlayerLabel[p].SetText("PLAYER" + std::to_string(p));

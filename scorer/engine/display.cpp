@@ -128,13 +128,13 @@ Display::Display() {
 // The head-to-head panel covers the board: a column per player (name, score, eight rows of
 // averages) and the row captions between them.
 void Display::SetUpResultControls() {
-  constexpr int kRowTop = 2640, kRowHeight = 600, kColumnWidth = 5160, kCaptionWidth = 3495;
+  constexpr int kRowTop = 2640, kRowHeight = 660, kColumnWidth = 5160, kCaptionWidth = 3495;
   constexpr int kCaptionLeft = (kVsPanelWidth - kCaptionWidth) / 2, kColumnInset = 360;
   fraVsStats.visible = false;
   fraVsStats.left = 0;
   fraVsStats.top = 1200;
   fraVsStats.width = kVsPanelWidth;
-  fraVsStats.height = 7935;
+  fraVsStats.height = kVsPanelHeight;
   fraVsStats.backColor = kColorBlack;
   auto place = [&](Control& c, int left, int top, int width, int height, double font) {
     c.parent = &fraVsStats;

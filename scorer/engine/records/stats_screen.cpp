@@ -241,7 +241,7 @@ void MatchResultScreen::ShowVsPanel(bool marks, bool whole) {
   d.fraVsStats.SetTop(1200);
   d.fraVsStats.SetLeft(0);
   d.fraVsStats.SetWidth(kVsPanelWidth);
-  d.fraVsStats.SetHeight(7935);
+  d.fraVsStats.SetHeight(kVsPanelHeight);
   d.fraVsStats.SetVisible(true);
 }
 
