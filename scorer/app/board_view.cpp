@@ -123,7 +123,7 @@ void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelS
 
 // A header band: the text is set in a fixed-pitch font stretched over the band, so the blanks
 // of the text line its words up over the values below.
-void PaintBand(QPainter& p, const QRectF& r, const QString& text) {
+void PaintBand(QPainter& p, const QRectF& r, const QString& text, double pixelSize) {
   if (text.trimmed().isEmpty()) return;
   QLinearGradient g(r.topLeft(), r.topRight());
   g.setColorAt(0, QColor(0x0d, 0x3a, 0x6e));
@@ -134,7 +134,8 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text) {
   font.setBold(true);
   font.setPixelSize(100);
   const double w = QFontMetricsF(font).horizontalAdvance(text);
-  const double px = std::min(100.0 * r.width() / std::max(1.0, w), r.height() * 0.8);
+  // A tall band keeps to about its own font size rather than filling its height.
+  const double px = std::min({100.0 * r.width() / std::max(1.0, w), r.height() * 0.8, pixelSize * 1.2});
   font.setPixelSize(std::max(4, static_cast<int>(px)));
   p.setFont(font);
   p.setPen(QColor(0xcf, 0xe6, 0xff));
@@ -384,7 +385,7 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
     p.drawRoundedRect(r, radius, radius);
   } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
-    PaintBand(p, r, text);
+    PaintBand(p, r, text, px);
   } else {
     // Labels.
     const bool filled = !IsSystemColor(c.backColor) && c.opaque;
