@@ -465,12 +465,15 @@ std::string BoardView::ControlAt(const QPoint& point) const {
           return "#" + std::to_string(ButtonKeyIndex(row, column));
   std::string hit;
   std::string frameHit;
+  const bool overPanel = d.fraVsStats.Shown() && FormRect(d.fraVsStats).contains(twips);
   d.ForEach([&](const Control& c) {
     if (!c.Shown() || c.width <= 0 || c.name == "frmMainWindow" || c.name == "picBackFrame" ||
         StartsWith(c.name, "imgEffect") || StartsWith(c.name, "picEffect"))
       return;
     if (OnBoardDisplay(c.name) && !d.picBackFrame.visible) return;
     if (!FormRect(c).contains(twips)) return;
+    // The head-to-head panel hides what lies under it.
+    if (overPanel && &c != &d.fraVsStats && c.parent != &d.fraVsStats) return;
     if (StartsWith(c.name, "fra")) frameHit = c.name;
     else hit = c.name;  // later controls lie on top
   });
