@@ -282,7 +282,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   // The columns of a table share one row pitch, so that their rows stay level.
   columnPitch_ = 0;
   for (const Control& c : d.lblCuAwards) {
-    if (!c.Shown() || (!boardShown)) continue;
+    if (!c.Shown() || !boardShown) continue;
     const QRect r = ToPixels(c.left, c.top, c.width, c.height);
     const double lines = std::max<qsizetype>(1, LabelLines(ToQString(c.text)).size());
     const double pitch = std::min(c.fontSize * 20 * Scale() * 1.2, r.height() / lines);
