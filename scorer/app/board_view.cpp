@@ -123,7 +123,7 @@ void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelS
 
 // A header band: the text is set in a fixed-pitch font stretched over the band, so the blanks
 // of the text line its words up over the values below.
-void PaintBand(QPainter& p, const QRectF& r, const QString& text) {
+void PaintBand(QPainter& p, const QRectF& r, const QString& text, double pixelSize) {
   if (text.trimmed().isEmpty()) return;
   QLinearGradient g(r.topLeft(), r.topRight());
   g.setColorAt(0, QColor(0x0d, 0x3a, 0x6e));
@@ -134,11 +134,97 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text) {
   font.setBold(true);
   font.setPixelSize(100);
   const double w = QFontMetricsF(font).horizontalAdvance(text);
-  const double px = std::min(100.0 * r.width() / std::max(1.0, w), r.height() * 0.8);
+  // A tall band keeps to about its own font size rather than filling its height.
+  const double px = std::min({100.0 * r.width() / std::max(1.0, w), r.height() * 0.8, pixelSize * 1.2});
   font.setPixelSize(std::max(4, static_cast<int>(px)));
   p.setFont(font);
   p.setPen(QColor(0xcf, 0xe6, 0xff));
   p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// Lines of a multi-line label on a fixed grid from its top, as the rows of a table: `pitch`
+// pixels a line, so that labels side by side keep their rows level. kBlock sets the lines
+// flush left as one block centred in the label.
+enum class LineAlign { kCenter, kBlock };
+
+QStringList LabelLines(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+void PaintLines(QPainter& p, const QRectF& r, QStringList lines, double pitch, double pixelSize, bool fixed,
+                LineAlign align, const QColor& color) {
+  if (lines.isEmpty() || pitch < 2 || r.width() < 2) return;
+  if (align == LineAlign::kBlock) {
+    // The screen's indent of full-width blanks would only push the block off centre.
+    auto indented = [&](qsizetype n) {
+      for (const QString& line : lines)
+        if (!line.trimmed().isEmpty() && (line.size() <= n || line[n] != QChar(0x3000))) return false;
+      return true;
+    };
+    qsizetype indent = 0;
+    while (indent < 8 && indented(indent)) ++indent;
+    for (QString& line : lines) line = line.mid(indent);
+  }
+  QFont font(fixed ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
+  font.setBold(true);
+  font.setPixelSize(std::max(4, static_cast<int>(std::min(pixelSize, pitch / 1.15))));
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line));
+  if (widest > r.width() - 4) {
+    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * (r.width() - 4) / widest)));
+    widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line));
+  }
+  p.setFont(font);
+  p.setPen(color);
+  const double left = align == LineAlign::kBlock ? r.left() + (r.width() - widest) / 2 : r.left();
+  const double width = align == LineAlign::kBlock ? widest + 2 : r.width();
+  const int flags = (align == LineAlign::kBlock ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QRectF row(left, r.top() + static_cast<double>(i) * pitch, width, pitch);
+    if (row.bottom() > r.bottom() + 1) break;
+    p.drawText(row, flags, lines[i]);
+  }
+}
+
+// The ranking: a panel that fits its text, in a fixed-pitch font whose wide characters take
+// exactly two cells, so the names, dates and values stay in their columns.
+void PaintRanking(QPainter& p, const QRectF& area, const QString& text, double pixelSize, double scale) {
+  const QStringList lines = LabelLines(text);
+  if (lines.isEmpty()) return;
+  QFont font;
+  font.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(100);
+  double widest = 1;
+  for (const QString& line : lines) widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line));
+  const double pad = std::max(6.0, 240 * scale);
+  const double spacing = QFontMetricsF(font).lineSpacing() / 100.0;
+  double px = std::min({pixelSize * 1.5, 100 * (area.width() - 2 * pad) / widest,
+                        (area.height() - 2 * pad) / (spacing * static_cast<double>(lines.size()))});
+  font.setPixelSize(std::max(4, static_cast<int>(px)));
+  const QFontMetricsF metrics(font);
+  widest = 1;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const double pitch = metrics.lineSpacing();
+  const QRectF panel(area.left() + (area.width() - widest - 2 * pad) / 2, area.top(), widest + 2 * pad,
+                     pitch * static_cast<double>(lines.size()) + 2 * pad);
+  const double radius = std::max(2.0, 90 * scale);
+  p.setPen(QPen(kEdge, std::max(1.0, 20 * scale)));
+  p.setBrush(QColor(0x03, 0x05, 0x0a, 240));
+  p.drawRoundedRect(panel, radius, radius);
+  p.setFont(font);
+  bool titleDone = false;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const bool title = !titleDone && !lines[i].trimmed().isEmpty();
+    titleDone = titleDone || title;
+    p.setPen(title ? kAccent : QColor(0xe9, 0xee, 0xf7));
+    p.drawText(QPointF(panel.left() + pad, panel.top() + pad + static_cast<double>(i) * pitch + metrics.ascent()),
+               lines[i]);
+  }
 }
 
 }  // namespace
@@ -178,7 +264,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     QColor shade(0, 0, 0, 150);
     p.fillRect(board, shade);
   }
-  std::vector<const Control*> frames, others;
+  std::vector<const Control*> frames, others, vsPanel;
   d.ForEach([&](const Control& c) {
     if (c.name == "frmMainWindow" || c.name == "picBackFrame" || StartsWith(c.name, "imgEffect") ||
         StartsWith(c.name, "picEffect") || c.name == "lblEffect" || c.name == "lblMarkEffect")
@@ -186,10 +272,25 @@ void BoardView::paintEvent(QPaintEvent*) {
     if (!c.Shown() || c.width <= 0 || c.height <= 0) return;
     if (OnBoardDisplay(c.name) && !boardShown) return;
     if (c.name == "fraDirectInput" || StartsWith(c.name, "lblDirectInput")) return;  // drawn on top below
+    // The head-to-head panel is a frame: like every frame it lies over the labels of the board.
+    if (&c == &d.fraVsStats || c.parent == &d.fraVsStats) {
+      vsPanel.push_back(&c);
+      return;
+    }
     (StartsWith(c.name, "fra") ? frames : others).push_back(&c);
   });
+  // The columns of a table share one row pitch, so that their rows stay level.
+  columnPitch_ = 0;
+  for (const Control& c : d.lblCuAwards) {
+    if (!c.Shown() || !boardShown) continue;
+    const QRect r = ToPixels(c.left, c.top, c.width, c.height);
+    const double lines = std::max<qsizetype>(1, LabelLines(ToQString(c.text)).size());
+    const double pitch = std::min(c.fontSize * 20 * Scale() * 1.2, r.height() / lines);
+    columnPitch_ = columnPitch_ > 0 ? std::min(columnPitch_, pitch) : pitch;
+  }
   for (const Control* c : frames) PaintControl(p, *c);
   for (const Control* c : others) PaintControl(p, *c);
+  for (const Control* c : vsPanel) PaintControl(p, *c);
   // The segment buttons lie over the scoreboard.
   if (d.fraDirectInput.Shown()) {
     PaintControl(p, d.fraDirectInput);
@@ -272,12 +373,19 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     FitText(p, r.adjusted(8, 0, -r.height(), 0), item, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5));
     FitText(p, QRectF(r.right() - r.height(), r.top(), r.height(), r.height()), QStringLiteral("\u25BC"), px * 0.8,
             false, false, Align::kCenter, kAccent);
+  } else if (c.name == "fraVsStats") {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x0a, 0x10, 0x1e));
+    g.setColorAt(1, QColor(0x03, 0x05, 0x0a));
+    p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
   } else if (StartsWith(c.name, "fra")) {
     p.setPen(QPen(QColor(0x5a, 0x8c, 0xd0, 90), std::max(1.0, 15 * s)));
     p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
     p.drawRoundedRect(r, radius, radius);
   } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
-    PaintBand(p, r, text);
+    PaintBand(p, r, text, px);
   } else {
     // Labels.
     const bool filled = !IsSystemColor(c.backColor) && c.opaque;
@@ -293,12 +401,23 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
       }
       if (IsSystemColor(c.foreColor)) fore = kAccent;
       FitText(p, r.adjusted(6, 0, -6, 0), text, px, false, true, Align::kCenter, fore, true);
-    } else if (c.name == "lblRanking" || c.name == "fraVsStats") {
-      p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
-      p.setBrush(QColor(0, 0, 0, 235));
-      p.drawRoundedRect(r, radius, radius);
-      FitText(p, r.adjusted(10, 6, -10, -6), text, px, true, false, Align::kLeft,
-              IsSystemColor(c.foreColor) ? QColor(0xe9, 0xee, 0xf7) : Legible(fore));
+    } else if (c.name == "lblRanking") {
+      // Armed (transparent and empty) it shows nothing; shown it is the ranking panel.
+      if (c.opaque) PaintRanking(p, r, text, px, s);
+      else FitText(p, r, text, px, true, false, Align::kLeft, Legible(fore));
+    } else if (StartsWith(c.name, "lblCuAwards")) {
+      // Table columns: the rows on the shared grid; the award lists flush left as a block.
+      const LineAlign align = c.alignment == 2 ? LineAlign::kCenter : LineAlign::kBlock;
+      PaintLines(p, r.adjusted(4, 0, -4, 0), LabelLines(text), columnPitch_, px, align == LineAlign::kBlock, align,
+                 Legible(fore));
+    } else if (c.parent && c.parent->name == "fraVsStats") {
+      // The panel is the background of its labels; their rows line up with the captions.
+      const QStringList lines = LabelLines(text);
+      if (lines.size() > 2)
+        PaintLines(p, r, lines, r.height() / static_cast<double>(lines.size()), px, false, LineAlign::kCenter,
+                   Legible(fore));
+      else
+        FitText(p, r, text, px, false, true, Align::kCenter, Legible(fore));
     } else {
       if (filled) {
         const QColor back = WinColor(c.backColor);
@@ -346,12 +465,15 @@ std::string BoardView::ControlAt(const QPoint& point) const {
           return "#" + std::to_string(ButtonKeyIndex(row, column));
   std::string hit;
   std::string frameHit;
+  const bool overPanel = d.fraVsStats.Shown() && FormRect(d.fraVsStats).contains(twips);
   d.ForEach([&](const Control& c) {
     if (!c.Shown() || c.width <= 0 || c.name == "frmMainWindow" || c.name == "picBackFrame" ||
         StartsWith(c.name, "imgEffect") || StartsWith(c.name, "picEffect"))
       return;
     if (OnBoardDisplay(c.name) && !d.picBackFrame.visible) return;
     if (!FormRect(c).contains(twips)) return;
+    // The head-to-head panel hides what lies under it.
+    if (overPanel && &c != &d.fraVsStats && c.parent != &d.fraVsStats) return;
     if (StartsWith(c.name, "fra")) frameHit = c.name;
     else hit = c.name;  // later controls lie on top
   });

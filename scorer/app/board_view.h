@@ -48,6 +48,7 @@ class BoardView : public QWidget {
   Scorer& scorer_;
   std::array<QPixmap, 3> backdrops_;  // BACK, MENU1, MENU2
   std::string pressed_;
+  double columnPitch_ = 0;  // row pitch in pixels shared by the columns of the statistics screen
 };
 
 }  // namespace quiverly

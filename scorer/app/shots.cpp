@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "common/ini_file.h"
 #include "common/key_codes.h"
 #include "common/titles.h"
 #include "scorer/app/board_view.h"
@@ -14,6 +15,7 @@
 #include "scorer/app/frm_main_window.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/app/scorer_app.h"
+#include "scorer/engine/catalogue.h"
 
 namespace quiverly {
 
@@ -136,6 +138,84 @@ class Shooter {
     for (const char* dart : {"S12", "S12", "T06"}) Dart(dart);
     app_.Pump(800);
     Save(app_.Window(), "result");
+    StatsScreens();
+    // A short match is not ranked: the ranking over the menu is shown from a written one.
+    s_.Click("btnMenu");
+    app_.Pump(500);
+    WriteRanking();
+    s_.DblClick("frmMainWindow");
+    app_.Pump(300);
+    Save(app_.Window(), "ranking");
+  }
+
+  // Count-Up (bull separate) rankings, a Japanese name among them.
+  void WriteRanking() {
+    const char* const names[] = {"ACE", "山田太郎", "BULLSEYE BEN", "CAT",
+                                 "DOUBLE DEE"};
+    for (int i = 0; i < 12; ++i) {
+      const std::string nn = (i < 9 ? "0" : "") + std::to_string(i + 1);
+      WriteIni("CU__S__", "SCORE_" + nn, std::to_string(1120 - i * 47), "HISCORE.ini");
+      WriteIni("CU__S__", "PLAYER_" + nn, names[i % 5], "HISCORE.ini");
+      WriteIni("CU__S__", "DATE_" + nn, "2026/12/" + std::to_string(10 + i % 3) + "-20:1" + std::to_string(i % 10) + ":05",
+               "HISCORE.ini");
+      WriteIni("CU__S__", "RANK_" + nn, std::to_string(i + 1), "HISCORE.ini");
+      WriteIni("CU__S__", "ETC_" + nn, "---", "HISCORE.ini");
+    }
+  }
+
+  // The other statistics screens, drawn from figures set directly over the finished match.
+  void StatsScreens() {
+    const int kind = s_.iGameKind;
+    const int players = s_.iPlayerMax;
+    MatchStatistics& st = s_.stats;
+    const std::array<int, 3> scores = {0, 0, 87};
+    const std::array<std::array<double, 3>, 6> figures = {{{0, 60.59, 48.2},
+                                                           {0, 55.0, 41.75},
+                                                           {0, 66.15, 52.4},
+                                                           {0, 50.0, 39.9},
+                                                           {0, 61.2, 47.33},
+                                                           {0, 70.99, 58.0}}};
+    for (std::size_t p = 1; p <= 2; ++p) {
+      s_.iScore[p] = scores[p];
+      st.sngStats80[p] = figures[0][p];
+      st.sngStats80Dbl[1][p] = figures[1][p];
+      st.sngStats80Dbl[2][p] = figures[2][p];
+      st.sngStats80Trio[1][p] = figures[3][p];
+      st.sngStats80Trio[2][p] = figures[4][p];
+      st.sngStats80Trio[3][p] = figures[5][p];
+      st.sngStats80Shown[p] = figures[0][p] - 2;
+    }
+    s_.iGameKind = k501;
+    s_.resultScreen()->ShowStatsScreen(false);
+    app_.Pump(300);
+    Save(app_.Window(), "result_vs");
+    s_.Click("btnDispAnother");
+    app_.Pump(300);
+    Save(app_.Window(), "result_vs_columns");
+    s_.display().fraVsStats.SetVisible(false);
+    s_.display().btnDispAnother.SetVisible(false);
+
+    // The tables come up after a match that showed no average columns.
+    for (int p = 1; p <= 4; ++p) s_.display().lblCuAverage[p].SetVisible(false);
+    s_.iPlayerMax = 4;
+    for (std::size_t p = 1; p <= 4; ++p) {
+      s_.display().lblPlayerLabel[p].SetText("PLAYER" + std::to_string(p));
+      s_.iMarkTotal[p] = {9 - static_cast<int>(p), 8, 7, 6, 5, 4, static_cast<int>(p)};
+      st.sngStats80Shown[p] = 2.46 - 0.3 * static_cast<double>(p);
+      st.iMissCount[p] = 6 + static_cast<int>(p);
+      st.iOutBullCount[p] = 3;
+      st.iInBullCount[p] = static_cast<int>(p);
+    }
+    s_.iGameKind = kCricketCountUp;
+    s_.resultScreen()->ShowStatsScreen(false);
+    app_.Pump(300);
+    Save(app_.Window(), "result_cricket_countup");
+    s_.iGameKind = kBullShoot;
+    s_.resultScreen()->ShowStatsScreen(false);
+    app_.Pump(300);
+    Save(app_.Window(), "result_bull_shoot");
+    s_.iGameKind = kind;
+    s_.iPlayerMax = players;
   }
 
   ScorerApp& app_;

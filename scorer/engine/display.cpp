@@ -128,12 +128,13 @@ Display::Display() {
 // The head-to-head panel covers the board: a column per player (name, score, eight rows of
 // averages) and the row captions between them.
 void Display::SetUpResultControls() {
-  constexpr int kRowTop = 2640, kRowHeight = 600, kColumnWidth = 4920, kCaptionLeft = 5220, kCaptionWidth = 3495;
+  constexpr int kRowTop = 2640, kRowHeight = 660, kColumnWidth = 5160, kCaptionWidth = 3495;
+  constexpr int kCaptionLeft = (kVsPanelWidth - kCaptionWidth) / 2, kColumnInset = 360;
   fraVsStats.visible = false;
   fraVsStats.left = 0;
   fraVsStats.top = 1200;
-  fraVsStats.width = 13935;
-  fraVsStats.height = 7935;
+  fraVsStats.width = kVsPanelWidth;
+  fraVsStats.height = kVsPanelHeight;
   fraVsStats.backColor = kColorBlack;
   auto place = [&](Control& c, int left, int top, int width, int height, double font) {
     c.parent = &fraVsStats;
@@ -147,7 +148,7 @@ void Display::SetUpResultControls() {
     c.alignment = 2;
   };
   for (int p = 1; p <= 2; ++p) {
-    const int left = p == 1 ? 120 : 13935 - 120 - kColumnWidth;
+    const int left = p == 1 ? kColumnInset : kVsPanelWidth - kColumnInset - kColumnWidth;
     place(lblVsStatsTitle[p], left, 120, kColumnWidth, 1080, 20);
     place(lblVsCount[p], left, 1200, kColumnWidth, 1320, 48);
     place(lblVsStats[p], left, kRowTop, kColumnWidth, 8 * kRowHeight, 26);

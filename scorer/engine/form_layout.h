@@ -13,6 +13,11 @@ inline constexpr int kFormWidth = 20160;
 inline constexpr int kFormHeight = 11520;
 inline constexpr int kBoardWidth = 15360;
 inline constexpr int kBoardHeight = 11520;
+// The head-to-head panel of the statistics screen, from top 1200 at the left edge. It is drawn for
+// a narrower board (13935 x 7935); here it spans the board and reaches down over the players'
+// score boxes (to the prediction band), so no part of the scoreboard peeks out beside or below it.
+inline constexpr int kVsPanelWidth = kBoardWidth;
+inline constexpr int kVsPanelHeight = 8520;
 
 // Positions, sizes, fonts and captions of the design; control coordinates inside a frame are
 // relative to the frame.

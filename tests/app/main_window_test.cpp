@@ -9,6 +9,7 @@
 #include <QVideoWidget>
 #include <QtTest>
 
+#include "common/ini_file.h"
 #include "common/qt/app_folder.h"
 #include "common/titles.h"
 #include "scorer/app/board_view.h"
@@ -17,6 +18,7 @@
 #include "scorer/app/frm_input_name.h"
 #include "scorer/app/frm_main_window.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/form_layout.h"
 #include "tests/app/app_fixture.h"
 
 namespace quiverly {
@@ -43,6 +45,66 @@ std::string RawValue(const std::string& ini, const std::string& key) {
 }
 
 std::string Text(Scorer& s, const char* name) { return s.display().Find(name)->text; }
+
+// What the window paints on the board, as form rectangles: the shown controls that carry text or
+// are frames, without the ones hidden under the head-to-head panel.
+std::vector<std::pair<const Control*, QRect>> PaintedOnBoard(const Display& d) {
+  std::vector<std::pair<const Control*, QRect>> out;
+  const QRect panel = BoardView::FormRect(d.fraVsStats);
+  d.ForEach([&](const Control& c) {
+    if (c.name == "frmMainWindow" || c.name == "picBackFrame" || !c.Shown() || c.width <= 0 || c.height <= 0) return;
+    if (OnBoardDisplay(c.name) && !d.picBackFrame.visible) return;
+    if (c.name.rfind("lbl", 0) == 0 && c.text.empty()) return;
+    const QRect r = BoardView::FormRect(c);
+    if (r.left() >= kBoardWidth) return;
+    if (d.fraVsStats.Shown() && &c != &d.fraVsStats && c.parent != &d.fraVsStats && panel.contains(r)) return;
+    out.emplace_back(&c, r);
+  });
+  return out;
+}
+
+// "a / b" for every two painted controls that overlap (a frame and its own controls excepted).
+QStringList Overlapping(const Display& d) {
+  const auto painted = PaintedOnBoard(d);
+  QStringList out;
+  for (std::size_t i = 0; i < painted.size(); ++i)
+    for (std::size_t j = i + 1; j < painted.size(); ++j) {
+      const Control* a = painted[i].first;
+      const Control* b = painted[j].first;
+      if (a->parent == b || b->parent == a) continue;
+      if (painted[i].second.intersects(painted[j].second))
+        out << QString::fromStdString(a->name + " / " + b->name);
+    }
+  return out;
+}
+
+// Plays a one-round Count-Up of two named players to its end; the result screen is then up.
+bool PlayShortCountUp(AppFixture& f) {
+  Scorer& s = f.s();
+  if (!f.StartCountUp(2)) return false;
+  s.iMaxRound = 1;
+  // Named players are entered in the ranking without a name prompt.
+  for (int p = 1; p <= 2; ++p) {
+    s.strPlayerName[static_cast<std::size_t>(p)] = p == 1 ? "ANN" : "BEN";
+    s.display().lblPlayerLabel[p].SetText(p == 1 ? "ANN" : "BEN");
+  }
+  const int scan = s.settings().Int(Setting::kScanTime);
+  for (int p = 1; p <= 2; ++p) {
+    const std::string count = "lblPlayerCount(" + std::to_string(p) + ")";
+    for (const int total : {60, 120, 180}) {
+      s.KeyDown(f.KeyOf("T20"), 0);
+      s.KeyUp(f.KeyOf("T20"), 0);
+      if (!WaitFor([&] { return Text(s, count.c_str()) == std::to_string(total); })) return false;
+      QTest::qWait(scan + 40);
+    }
+    if (p == 2) break;  // the last dart ends the match
+    s.KeyDown(kSpaceKey, 0);
+    s.KeyUp(kSpaceKey, 0);
+    if (!WaitFor([&] { return s.iPlayerNum == 2 && !s.bBusy; })) return false;
+    QTest::qWait(scan + 40);
+  }
+  return WaitFor([&] { return s.bResultShown && s.display().lblCuAverage[1].Shown(); });
+}
 
 // A short YUV4MPEG2 movie: a plain text header and raw frames, nothing to encode.
 void WriteTestMovie(const QString& path, int frames) {
@@ -281,6 +343,100 @@ class ScorerWindowTest : public QObject {
     QCOMPARE(view->ControlAt(r.center()), std::string("btnStart"));
     QTest::keyClick(view, Qt::Key_0);
     QVERIFY(WaitFor([&] { return Text(f.s(), "lblPlayerCount(1)") == "60"; }));
+  }
+
+  // Every statistics screen over a finished match: nothing the window paints on the board overlaps.
+  void statisticsScreensLeaveNoControlOverlapping() {
+    AppFixture f;
+    QVERIFY(PlayShortCountUp(f));
+    Scorer& s = f.s();
+    Display& d = s.display();
+    QVERIFY(d.lblCuAverage[1].Shown());
+    MatchStatistics& st = s.stats;
+    for (std::size_t p = 1; p <= 4; ++p) {
+      s.iAwardCount[p][kAwardTon80] = 2;
+      s.iAwardCount[p][kAwardHat] = 1;
+      s.iAwardCount[p][kAwardLowTon] = 3;
+      s.iMarkTotal[p] = {9, 8, 7, 6, 5, 4, 3};
+      st.sngStats80Shown[p] = 2.5;
+      st.iMissCount[p] = 7;
+      st.iOutBullCount[p] = 3;
+      st.iInBullCount[p] = 2;
+    }
+    struct Step {
+      const char* what;
+      std::function<void()> show;
+    };
+    const std::vector<Step> steps = {
+        {"count-up as it ended", [] {}},
+        {"count-up with awards", [&] { s.resultScreen()->ShowStatsScreen(false); }},
+        {"zero-one head-to-head", [&] {
+           s.iGameKind = k501;
+           s.resultScreen()->ShowStatsScreen(false);
+         }},
+        {"zero-one columns", [&] { s.Click("btnDispAnother"); }},
+        {"cricket count-up, four players", [&] {
+           d.fraVsStats.SetVisible(false);
+           for (int p = 1; p <= 4; ++p) d.lblCuAverage[p].SetVisible(false);
+           s.iPlayerMax = 4;
+           s.iGameKind = kCricketCountUp;
+           s.resultScreen()->ShowStatsScreen(false);
+         }},
+        {"bull shoot, four players", [&] {
+           s.iGameKind = kBullShoot;
+           s.resultScreen()->ShowStatsScreen(false);
+         }},
+    };
+    for (const Step& step : steps) {
+      step.show();
+      const QStringList overlaps = Overlapping(d);
+      QVERIFY2(overlaps.isEmpty(), qPrintable(QString::fromLatin1(step.what) + ": " + overlaps.join(", ")));
+      // Every painted control lies on the board or in the panel, none across the edge.
+      for (const auto& [c, r] : PaintedOnBoard(d))
+        QVERIFY2(r.right() < kBoardWidth && r.bottom() < kBoardHeight, (std::string(step.what) + ": " + c->name).c_str());
+    }
+    QVERIFY(d.lblCuAwards[0].Shown());
+    QVERIFY(d.lblHeader[4].Shown());
+  }
+
+  // The armed ranking (visible, transparent, empty) leaves the board as it was; the ranking
+  // itself is a panel inside the label's place.
+  void armedRankingPaintsNothingAndTheRankingStaysInItsPlace() {
+    AppFixture f;
+    Scorer& s = f.s();
+    BoardView* view = f.app().View();
+    f.app().Window()->resize(1280, 731);
+    QTest::qWait(50);
+    Control& label = s.display().lblRanking;
+    const QRect area = view->ToPixels(label.left, label.top, label.width, label.height).intersected(view->BoardRect());
+    const QImage before = view->grab().toImage().copy(area);
+    s.resultScreen()->UpdateRankings(false, false);
+    QVERIFY(label.visible);
+    QVERIFY(!label.opaque);
+    QCOMPARE(view->grab().toImage().copy(area), before);
+
+    for (int i = 1; i <= 3; ++i) {
+      const std::string nn = "0" + std::to_string(i);
+      WriteIni("CU__S__", "SCORE_" + nn, std::to_string(1000 - i), "HISCORE.ini");
+      WriteIni("CU__S__", "PLAYER_" + nn, i == 2 ? "山田" : "ANN", "HISCORE.ini");
+      WriteIni("CU__S__", "DATE_" + nn, "2026/12/01-10:00:00", "HISCORE.ini");
+      WriteIni("CU__S__", "RANK_" + nn, std::to_string(i), "HISCORE.ini");
+    }
+    s.resultScreen()->UpdateRankings(false, true);
+    QVERIFY(label.opaque && !label.text.empty());
+    const QRect place = view->ToPixels(label.left, label.top, label.width, label.height);
+    const QImage shown = view->grab().toImage();
+    QVERIFY(shown.copy(area) != before);
+    s.resultScreen()->UpdateRankings(false, true);  // the second call hides it
+    QVERIFY(!label.visible);
+    const QImage menu = view->grab().toImage();
+    // Outside the label's place the board is untouched (the footer below it blinks).
+    const QRect board = view->BoardRect();
+    const int footerTop = view->ToPixels(0, s.display().lblFooter.top, 1, 1).top();
+    for (int y = board.top(); y < footerTop; y += 3)
+      for (int x = board.left(); x <= board.right(); x += 3)
+        if (!place.adjusted(-2, -2, 2, 2).contains(x, y))
+          QVERIFY2(shown.pixel(x, y) == menu.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
   }
 
   void pictureSequenceIsShownAndEndsWithTheTurn() {

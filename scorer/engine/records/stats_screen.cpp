@@ -1,8 +1,10 @@
 // The statistics screen drawn over the board at the end of a match.
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/records/result_screen.h"
 
 namespace quiverly {
@@ -22,14 +24,19 @@ constexpr AwardLine kAwardLines[] = {
     {kAwardMarks7, "  7 COUNT"},   {kAwardMarks8, "  8 COUNT"},  {kAwardMarks9, "  9 COUNT"},
 };
 
-// Standard rows of the columns: the average heads and the award columns below them.
-constexpr int kFirstColumnLeft = 120, kFirstColumnWidth = 2520;
-constexpr int kPlayerColumnLeft = 2760, kPlayerColumnStep = 2760, kPlayerColumnWidth = 2640;
-constexpr int kAverageTop = 1800, kAverageHeight = 1440;
-constexpr int kAwardsTop = 3360, kAwardsHeight = 5640;
+// The screen fills the board above the players' header band (lblHeader(0)): the title band,
+// then one column per player spread over the board width, the name and average on top and the
+// awards below.
+constexpr int kMargin = 240, kGap = 240;
+constexpr int kScreenBottom = 7440;
+constexpr int kMaxColumnWidth = 6000;
+constexpr int kAverageTop = 1800, kAverageHeight = 1560;
+constexpr int kAwardsTop = kAverageTop + kAverageHeight + 120, kAwardsHeight = kScreenBottom - kAwardsTop;
 constexpr int kHeaderTop = 1320;
-// The marks and hit tables start higher; their title sits on the empty line above the average.
-constexpr int kTableTop = 1320, kTableHeight = 7680, kTableTitleTop = 6175;
+// The marks and hit tables: the row captions in column 0, the players beside them, the table's
+// title in the band right below the last row.
+constexpr int kTableTop = 1320, kTableTitleTop = 6175, kTableHeight = kTableTitleTop - 60 - kTableTop;
+constexpr int kCaptionColumnWidth = 2880;
 constexpr double kTableFont = 28;
 constexpr int kAlignLeft = 0, kAlignCentre = 2;
 constexpr int kDefaultMaxRound = 8;
@@ -60,6 +67,19 @@ std::string Lines(std::initializer_list<std::string> lines) {
 double Ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// Columns of equal width over the board between `left` and the right margin, centred when the
+// widest column would be wider than reads well.
+struct Columns {
+  int left, width;
+  int Left(int i) const { return left + i * (width + kGap); }
+};
+Columns SpreadColumns(int left, int count) {
+  const int span = kBoardWidth - kMargin - left;
+  const int n = count < 1 ? 1 : count;
+  const int width = std::min(kMaxColumnWidth, (span - (n - 1) * kGap) / n);
+  return {left + (span - (n * width + (n - 1) * kGap)) / 2, width};
+}
 
 }  // namespace
 
@@ -93,17 +113,18 @@ std::string MatchResultScreen::BullSummary(int player, bool forScreen) {
 void MatchResultScreen::PrepareBoard() {
   Display& d = s_.display();
   d.lblShootAt.SetVisible(false);
+  const Columns columns = SpreadColumns(kMargin, std::clamp(s_.iPlayerMax, 1, kMaxPlayers));
   for (int p = 1; p <= kMaxPlayers; ++p) {
     Control& average = d.lblCuAverage[p];
-    average.SetLeft(kPlayerColumnLeft + (p - 1) * kPlayerColumnStep);
-    average.SetWidth(kPlayerColumnWidth);
+    average.SetLeft(columns.Left(p - 1));
+    average.SetWidth(columns.width);
     average.SetTop(kAverageTop);
     average.SetHeight(kAverageHeight);
   }
   for (int c = 0; c <= kMaxPlayers; ++c) {
     Control& awards = d.lblCuAwards[c];
-    awards.SetLeft(c == 0 ? kFirstColumnLeft : kPlayerColumnLeft + (c - 1) * kPlayerColumnStep);
-    awards.SetWidth(c == 0 ? kFirstColumnWidth : kPlayerColumnWidth);
+    awards.SetLeft(c == 0 ? kMargin : columns.Left(c - 1));
+    awards.SetWidth(c == 0 ? kCaptionColumnWidth : columns.width);
     awards.SetTop(kAwardsTop);
     awards.SetHeight(kAwardsHeight);
   }
@@ -219,8 +240,8 @@ void MatchResultScreen::ShowVsPanel(bool marks, bool whole) {
   }
   d.fraVsStats.SetTop(1200);
   d.fraVsStats.SetLeft(0);
-  d.fraVsStats.SetWidth(13935);
-  d.fraVsStats.SetHeight(7935);
+  d.fraVsStats.SetWidth(kVsPanelWidth);
+  d.fraVsStats.SetHeight(kVsPanelHeight);
   d.fraVsStats.SetVisible(true);
 }
 
@@ -231,8 +252,15 @@ void MatchResultScreen::ShowMarksTable(const std::string& rowCaptions, const std
   for (Control* c : {&d.lblRound, &d.lblDart, &d.lblRoundScore, &d.lblPrediction[0], &d.lblPrediction[1], &d.lblScore,
                      &d.lblCount[1], &d.lblCount[2], &d.lblCount[3]})
     c->SetVisible(false);
+  // The players' columns move right of the row captions.
+  const Columns players =
+      SpreadColumns(kMargin + kCaptionColumnWidth + kGap, std::clamp(s_.iPlayerMax, 1, kMaxPlayers));
   for (int c = 0; c <= kMaxPlayers; ++c) {
     Control& column = d.lblCuAwards[c];
+    if (c > 0) {
+      column.SetLeft(players.Left(c - 1));
+      column.SetWidth(players.width);
+    }
     column.SetTop(kTableTop);
     column.SetHeight(kTableHeight);
     column.SetFontSize(kTableFont);
