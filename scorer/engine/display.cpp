@@ -78,8 +78,8 @@ Display::Display() {
   array(btnSegmentBULL, "btnSegmentBULL", 0, 1);
   Register(btnSegmentOUT, "btnSegmentOUT");
   array(lblCriNumber, "lblCriNumber", 0, 6);
-  array(lineClosed, "lineClosed", 0, 6);
   for (int p = 1; p <= 4; ++p) array(picMarks[p], ("picMarks" + std::to_string(p) + "P").c_str(), 0, 6);
+  array(lineClosed, "lineClosed", 0, 6);  // after the boxes: the line runs across them
   array(picTempMarks, "picTempMarks", 1, 3);
   array(lblMarkNum, "lblMarkNum", 1, 3);
   for (int k = 0; k < 7; ++k) {
@@ -87,6 +87,7 @@ Display::Display() {
     lblCriNumber[k].text = k < 6 ? std::to_string(20 - k) : "BULL";
     lblCriNumber[k].alignment = 2;
     lineClosed[k].visible = false;
+    lineClosed[k].foreColor = kColorRed;
     for (int p = 1; p <= 4; ++p) picMarks[p][k].visible = false;
   }
   for (int i = 1; i <= 3; ++i) picTempMarks[i].parent = lblMarkNum[i].parent = &fraCriTempMarks;

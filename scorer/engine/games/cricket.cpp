@@ -77,9 +77,7 @@ void CricketGame::LayOutMarks(int player) {
       box.SetVisible(p <= s.iPlayerMax);
     }
   }
-  const int n = s.iPlayerMax;
-  const bool right = (n == 2 && player == 2) || (n == 3 && player == 3) || (n == 4 && player >= 3);
-  d.fraCriTempMarks.SetLeft(right ? 12120 : 120);
+  d.fraCriTempMarks.SetLeft(TempMarksOnRight(s.iPlayerMax, player) ? 12120 : 120);
   d.fraCriTempMarks.SetVisible(true);
   for (int i = 1; i <= 3; ++i) {
     d.picTempMarks[i].SetForeColor(kPlayerColor[U(player)]);

@@ -17,6 +17,11 @@ inline constexpr std::int32_t kColorBlue = 0xFF0000;
 // The slot of a cricket number (15..20 or 25), or -1.
 int CricketSlot(int number);
 
+// The turn's mark indicators stand on the right for the later players of the match.
+inline bool TempMarksOnRight(int players, int player) {
+  return (players == 2 && player == 2) || (players == 3 && player == 3) || (players == 4 && player >= 3);
+}
+
 using SlotTable = std::array<std::array<int, kCricketSlots>, 5>;  // per player 1..4
 
 // The state of a cricket match beside the shared match record.
