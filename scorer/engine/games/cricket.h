@@ -2,6 +2,7 @@
 // Cricket: close 20 to 15 and the bull with three marks each, score on closed numbers, with the
 // Cut Throat, overkill and Not Close variants, the handicap and the round reset.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "scorer/engine/games/game.h"
