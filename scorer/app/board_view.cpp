@@ -10,6 +10,7 @@
 
 #include "common/key_codes.h"
 #include "common/qt/app_folder.h"
+#include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
 #include "scorer/engine/effects/effect_table.h"
 #include "scorer/engine/form_layout.h"
@@ -384,6 +385,11 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     p.setPen(QPen(QColor(0x5a, 0x8c, 0xd0, 90), std::max(1.0, 15 * s)));
     p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
     p.drawRoundedRect(r, radius, radius);
+  } else if (StartsWith(c.name, "picMarks") || StartsWith(c.name, "picTempMarks")) {
+    PaintMarkSymbol(p, r, c.markCount, WinColor(c.foreColor), WinColor(c.backColor), c.markFlag);
+    if (!c.text.empty()) FitText(p, r, text, px, false, true, Align::kCenter, WinColor(c.foreColor));
+  } else if (StartsWith(c.name, "lineClosed")) {
+    p.fillRect(r, WinColor(c.foreColor));
   } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
     PaintBand(p, r, text, px);
   } else {

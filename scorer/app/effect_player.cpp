@@ -10,6 +10,7 @@
 
 #include "common/qt/app_folder.h"
 #include "scorer/app/board_view.h"
+#include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/scorer.h"
@@ -20,13 +21,8 @@ QPixmap DrawMarkSymbol(int iCount, const QColor& colour, int size) {
   QPixmap pix(size, size);
   pix.fill(Qt::black);
   QPainter p(&pix);
-  p.setRenderHint(QPainter::Antialiasing);
-  // Drawn in the 3255-twip square of the mark pictures.
-  p.scale(size / 3255.0, size / 3255.0);
-  p.setPen(QPen(colour, 150, Qt::SolidLine, Qt::RoundCap));
-  if (iCount >= 1) p.drawLine(QPointF(3000, 200), QPointF(200, 3000));
-  if (iCount >= 2) p.drawLine(QPointF(200, 200), QPointF(3000, 3000));
-  if (iCount >= 3) p.drawEllipse(QPointF(1600, 1600), 1400, 1400);
+  // The marks effect shows marks that counted; none is an empty picture, not the base line.
+  if (iCount >= 1) PaintMarkSymbol(p, QRectF(0, 0, size, size), iCount, colour, Qt::black, false);
   return pix;
 }
 

@@ -1,10 +1,14 @@
 #include "scorer/app/shots.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/ini_file.h"
 #include "common/key_codes.h"
@@ -13,6 +17,7 @@
 #include "scorer/app/frm_dialog_box.h"
 #include "scorer/app/frm_input_name.h"
 #include "scorer/app/frm_main_window.h"
+#include "scorer/app/frm_options.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/app/scorer_app.h"
 #include "scorer/engine/catalogue.h"
@@ -33,6 +38,8 @@ class Shooter {
     Splash();
     Dialogs();
     Match();
+    CricketMatch();
+    CricketPutOut();
     app_.Exit();
   }
 
@@ -216,6 +223,70 @@ class Shooter {
     Save(app_.Window(), "result_bull_shoot");
     s_.iGameKind = kind;
     s_.iPlayerMax = players;
+  }
+
+  // From the result screen or the menu to a new match of a game at the menu.
+  void NewMatch(int kind, int players, const std::vector<int>& options) {
+    if (s_.iPlayerNum != 0) {
+      WithModal("question_menu", [this] { s_.Click("btnMenu"); },
+                [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
+    } else {
+      Change();  // closes the result screen
+    }
+    app_.Pump(600);
+    for (int i = 0; i < 16 && s_.iGameKind != kind; ++i) s_.ClickBtnGameChg(1);
+    s_.Click("optPlayers(" + std::to_string(players) + ")");
+    if (s_.display().chkRoundExtend.checked) s_.Click("chkRoundExtend");
+    for (int i = 0; i < 6; ++i) {
+      const bool want = std::find(options.begin(), options.end(), i) != options.end();
+      if (s_.display().chkOption[i].checked != want) s_.Click("chkOption(" + std::to_string(i) + ")");
+    }
+    app_.Pump(300);
+    Change();
+  }
+
+  // Four players, two rounds and a bit: marks of every kind, a dead number with its close line.
+  void CricketMatch() {
+    NewMatch(8, 4, {});
+    const char* const turns[][3] = {{"T20", "S19", "D18"}, {"T20", "D19", "S05"}, {"T20", "S17", "T16"},
+                                    {"T20", "DBL", "S20"}, {"T19", "S18", "S15"}, {"S19", "D16", "SBL"},
+                                    {"T17", "D15", "S01"}, {"S20", "S19", "S18"}};
+    for (const auto& darts : turns) {
+      for (const char* dart : darts) Dart(dart);
+      Change();
+    }
+    Dart("T18");
+    Dart("S15");
+    app_.Pump(300);
+    Save(app_.Window(), "cricket");
+  }
+
+  // Cut Throat, three players: player 1 starts at 50 with six numbers closed, player 3 at 100;
+  // closing the bull puts player 3 out.
+  void CricketPutOut() {
+    NewMatch(8, 3, {0});
+    WithModal("cricket_handicap", [this] { s_.Click("btnUtil"); }, [](QWidget* w) {
+      auto* frame = static_cast<frmOptions*>(w);
+      auto press = [frame](const std::string& name, int times) {
+        for (int i = 0; i < times; ++i)
+          if (auto* b = qobject_cast<QAbstractButton*>(frame->Widget(name))) b->click();
+      };
+      press("btnPlayerSelect(1)", 1);
+      press("btnPlus10", 5);
+      for (const char* mark : {"btnMark20", "btnMark19", "btnMark18", "btnMark17", "btnMark16", "btnMark15"})
+        press(mark, 3);
+      press("btnPlayerSelect(3)", 1);
+      press("btnPlus100", 1);
+      press("btnOK", 1);
+    });
+    app_.Pump(2000);
+    Dart("DBL");
+    Dart("DBL");
+    app_.Pump(300);
+    Save(app_.Window(), "cricket_putout");
+    WithModal("question_menu", [this] { s_.Click("btnMenu"); },
+              [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
+    app_.Pump(600);
   }
 
   ScorerApp& app_;

@@ -2,6 +2,7 @@
 // all rounds, the round label.
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/count_up.h"
+#include "scorer/engine/games/cricket.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -84,8 +85,10 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
     list.SetLeft(120);
     list.SetHeight(5415);
   } else if (iGameKind == kCricket) {
+    // Opposite the turn's mark indicators, clear of the mark columns.
     list.SetTop(2040);
     list.SetHeight(5415);
+    list.SetLeft(TempMarksOnRight(iPlayerMax, player) ? 120 : 10980);
   } else {
     list.SetTop(1080);
     list.SetLeft(120);

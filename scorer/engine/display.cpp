@@ -35,6 +35,12 @@ void Control::SetFontName(std::string_view value) {
 }
 void Control::SetAlignment(int value) { Assign(*this, alignment, value); }
 void Control::SetListIndex(int value) { Assign(*this, listIndex, value); }
+void Control::SetMark(int count, bool flag) {
+  if (markCount == count && markFlag == flag) return;
+  markCount = count;
+  markFlag = flag;
+  Touch();
+}
 
 Display::Display() {
 #define QV_REG(c) Register(c, #c)
@@ -71,6 +77,20 @@ Display::Display() {
   array(btnSegmentT, "btnSegmentT", 1, 20);
   array(btnSegmentBULL, "btnSegmentBULL", 0, 1);
   Register(btnSegmentOUT, "btnSegmentOUT");
+  array(lblCriNumber, "lblCriNumber", 0, 6);
+  for (int p = 1; p <= 4; ++p) array(picMarks[p], ("picMarks" + std::to_string(p) + "P").c_str(), 0, 6);
+  array(lineClosed, "lineClosed", 0, 6);  // after the boxes: the line runs across them
+  array(picTempMarks, "picTempMarks", 1, 3);
+  array(lblMarkNum, "lblMarkNum", 1, 3);
+  for (int k = 0; k < 7; ++k) {
+    lblCriNumber[k].parent = &fraCricketNumber;
+    lblCriNumber[k].text = k < 6 ? std::to_string(20 - k) : "BULL";
+    lblCriNumber[k].alignment = 2;
+    lineClosed[k].visible = false;
+    lineClosed[k].foreColor = kColorRed;
+    for (int p = 1; p <= 4; ++p) picMarks[p][k].visible = false;
+  }
+  for (int i = 1; i <= 3; ++i) picTempMarks[i].parent = lblMarkNum[i].parent = &fraCriTempMarks;
   array(lblVsCount, "lblVsCount", 1, 2);
   array(lblVsStats, "lblVsStats", 1, 2);
   array(lblVsStatsTitle, "lblVsStatsTitle", 1, 2);

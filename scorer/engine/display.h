@@ -36,6 +36,10 @@ struct Control {
   std::string toolTip;
   bool tabStop = true;
   bool focused = false;
+  // Mark pictures: the symbol drawn (0 empty mark, 1 slash, 2 cross, 3 circled cross, -1 dead:
+  // circled cross with markFlag, else the empty mark; -2 nothing).
+  int markCount = -2;
+  bool markFlag = false;
   const Control* parent = nullptr;  // the frame the control sits in
   std::uint64_t revision = 0;  // raised by Touch() after each change made through the setters
 
@@ -53,6 +57,7 @@ struct Control {
   void SetHeight(int value);
   void SetWidth(int value);
   void SetListIndex(int value);
+  void SetMark(int count, bool flag);
   void Touch() { ++revision; }
   // Visible itself and inside a visible frame.
   bool Shown() const { return visible && (!parent || parent->Shown()); }
@@ -80,6 +85,9 @@ class Display {
   // The head-to-head panel of the statistics screen, inside fraVsStats.
   Control lblVsCount[3], lblVsStats[3], lblVsStatsTitle[3], lblVsOrange[6], lblVsGreen[2];
   Control btnSegmentOUT;
+  // Cricket: the number labels and close lines by slot 0..6 (20..15, bull), the mark boxes per
+  // player 1..4 and slot ("picMarks1P(0)"), the turn's per-dart indicators 1..3.
+  Control lblCriNumber[7], lineClosed[7], picMarks[5][7], picTempMarks[4], lblMarkNum[4];
 
   // "lblCount(2)" or "btnStart"; nullptr for a name the window does not have.
   Control* Find(std::string_view name);

@@ -71,6 +71,28 @@ constexpr Placement kPlacements[] = {
     {"lblCriHeader(2)", 120, 9780, 15120, 300, 10},
     {"lblCriHeader(3)", 4680, 10080, 6000, 720, 12},
     {"fraCriTempMarks", 120, 2040, 3240, 5400, 9},
+    // Cricket: the numbers inside fraCricketNumber, a close line across each row, and the turn's
+    // three indicators inside fraCriTempMarks (the mark boxes are placed per match).
+    {"lblCriNumber(0)", 0, 60, 2160, 720, 30},
+    {"lblCriNumber(1)", 0, 825, 2160, 720, 30},
+    {"lblCriNumber(2)", 0, 1590, 2160, 720, 30},
+    {"lblCriNumber(3)", 0, 2355, 2160, 720, 30},
+    {"lblCriNumber(4)", 0, 3120, 2160, 720, 30},
+    {"lblCriNumber(5)", 0, 3885, 2160, 720, 30},
+    {"lblCriNumber(6)", 0, 4650, 2160, 720, 30},
+    {"lineClosed(0)", 4560, 2445, 6300, 60, 9},
+    {"lineClosed(1)", 4560, 3210, 6300, 60, 9},
+    {"lineClosed(2)", 4560, 3975, 6300, 60, 9},
+    {"lineClosed(3)", 4560, 4740, 6300, 60, 9},
+    {"lineClosed(4)", 4560, 5505, 6300, 60, 9},
+    {"lineClosed(5)", 4560, 6270, 6300, 60, 9},
+    {"lineClosed(6)", 4560, 7035, 6300, 60, 9},
+    {"picTempMarks(1)", 240, 240, 1320, 1320, 9},
+    {"picTempMarks(2)", 240, 1980, 1320, 1320, 9},
+    {"picTempMarks(3)", 240, 3720, 1320, 1320, 9},
+    {"lblMarkNum(1)", 1680, 240, 1440, 1320, 36},
+    {"lblMarkNum(2)", 1680, 1980, 1440, 1320, 36},
+    {"lblMarkNum(3)", 1680, 3720, 1440, 1320, 36},
     {"fraVsStats", 2400, 1200, 10560, 8400, 12},
     // Effects over the board.
     {"imgEffect(0)", 0, 0, kBoardWidth, kBoardHeight, 9},
@@ -165,7 +187,8 @@ constexpr Caption kCaptions[] = {
 constexpr std::string_view kBoardControls[] = {
     "lblHeader", "lblRound", "lblRoundScore", "lblDart", "lblShootAt", "lblScoreAll", "lblScore", "lblCount",
     "lblPlayerLabel", "lblPlayerCount", "lblCuAverage", "lblCuAwards", "lblPrediction", "lblCriHeader",
-    "fraCricketNumber", "fraCriTempMarks", "fraVsStats"};
+    "fraCricketNumber", "fraCriTempMarks", "fraVsStats", "lblCriNumber", "lineClosed", "picMarks1P", "picMarks2P",
+    "picMarks3P", "picMarks4P", "picTempMarks", "lblMarkNum"};
 
 std::string_view BaseName(std::string_view name) {
   const std::size_t open = name.find('(');

@@ -399,6 +399,11 @@ void Scorer::PrepareMatch() {
   iRoboLevel = 0;
   bLowScore = bMultiple = bMultiple2 = false;
   d.lblScoreAll.SetText("");
+  // The cricket marks stand outside the cricket frames: only a cricket match shows them.
+  for (int k = 0; k < 7; ++k) {
+    d.lineClosed[k].SetVisible(false);
+    for (int j = 1; j <= 4; ++j) d.picMarks[j][k].SetVisible(false);
+  }
   for (int j = 1; j <= 4; ++j) {
     std::string name = settings_.Text(static_cast<Setting>(static_cast<int>(Setting::kDefName1) + j - 1));
     if (name.empty()) name = "PLAYER" + std::to_string(j);

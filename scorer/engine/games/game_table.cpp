@@ -2,6 +2,7 @@
 
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/count_up.h"
+#include "scorer/engine/games/cricket.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/games/zero_one.h"
 
@@ -10,6 +11,7 @@ namespace quiverly {
 namespace {
 using Factory = std::unique_ptr<Game> (*)(Scorer&);
 std::unique_ptr<Game> NewCountUp(Scorer& s) { return std::make_unique<CountUpGame>(s); }
+std::unique_ptr<Game> NewCricket(Scorer& s) { return std::make_unique<CricketGame>(s); }
 std::unique_ptr<Game> NewZeroOne(Scorer& s) { return std::make_unique<ZeroOneGame>(s); }
 
 // One entry per game kind 1..15; a kind without rules yet has none.
@@ -22,7 +24,7 @@ constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
     NewZeroOne,  // 5 301
     NewZeroOne,  // 6 501
     NewZeroOne,  // 7 701
-    nullptr,     // 8 Cricket
+    NewCricket,  // 8 Cricket
     nullptr,     // 9 Round the Clock
     nullptr,     // 10 Arrange Mania
     NewZeroOne,  // 11 901

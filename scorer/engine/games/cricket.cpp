@@ -1,0 +1,698 @@
+#include "scorer/engine/games/cricket.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/segments.h"
+#include "common/text_format.h"
+#include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/zero_one.h"
+#include "scorer/engine/options/handicap.h"
+#include "scorer/engine/scorer.h"
+
+namespace quiverly {
+
+namespace {
+constexpr const char* kCrLf = "\r\n";
+constexpr int kSndNoCount = 59;
+constexpr int kNumbers[kCricketSlots] = {20, 19, 18, 17, 16, 15, 25};
+constexpr const char* kSpoiler[kCricketSlots] = {"S", "P", "O", "I", "L", "E", "R"};
+// Mark boxes: the rows of the number frame and the columns beside it.
+constexpr int kMarkBox = 720;
+constexpr int kMarkPitch = 765;
+constexpr int kMarkTop = 2100;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+double ValueOf(const std::string& text) {
+  try {
+    return std::stod(Trim(text));
+  } catch (const std::exception&) {
+    return 0.0;
+  }
+}
+}  // namespace
+
+int CricketSlot(int number) {
+  if (number == 25) return 6;
+  if (number >= 15 && number <= 20) return 20 - number;
+  return -1;
+}
+
+void CricketGame::DrawBox(int player, int slot) {
+  Control& box = s_.display().picMarks[player][slot];
+  const int state = c_.iMarkState[U(player)][U(slot)];
+  box.SetText("");
+  box.SetForeColor(kPlayerColor[U(player)]);
+  box.SetBackColor(kColorBlack);
+  box.SetMark(state == 0 ? -2 : state, true);
+}
+
+void CricketGame::LayOutMarks(int player) {
+  Scorer& s = s_;
+  Display& d = s.display();
+  const bool wide = s.iPlayerMax > 2;
+  // Few players: the columns stand close around the numbers; four: two on each side.
+  const int labelLeft[5] = {0, wide ? 360 : 3720, wide ? 3720 : 9000, 9000, 12120};
+  const int markLeft[5] = {0, wide ? 4680 : 5520, wide ? 5640 : 8940, 8940, 9900};
+  for (int p = 1; p <= 4; ++p) {
+    if (p <= 2 || wide) {
+      d.lblPlayerLabel[p].SetLeft(labelLeft[p]);
+      d.lblPlayerCount[p].SetLeft(labelLeft[p]);
+    }
+    for (int k = 0; k < kCricketSlots; ++k) {
+      Control& box = d.picMarks[p][k];
+      box.SetLeft(markLeft[p]);
+      box.SetTop(kMarkTop + k * kMarkPitch);
+      box.SetWidth(kMarkBox);
+      box.SetHeight(kMarkBox);
+      box.SetVisible(p <= s.iPlayerMax);
+    }
+  }
+  d.fraCriTempMarks.SetLeft(TempMarksOnRight(s.iPlayerMax, player) ? 12120 : 120);
+  d.fraCriTempMarks.SetVisible(true);
+  for (int i = 1; i <= 3; ++i) {
+    d.picTempMarks[i].SetForeColor(kPlayerColor[U(player)]);
+    d.picTempMarks[i].SetBackColor(kColorBlue);
+    d.picTempMarks[i].SetMark(-2, false);
+    d.lblMarkNum[i].SetText("");
+  }
+}
+
+int CricketGame::ClosedSlots(int player) const {
+  int closed = 0;
+  for (int v : c_.iMarkState[U(player)])
+    if (v == 3 || v == kMarkDead) ++closed;
+  return closed;
+}
+
+int CricketGame::LastPlayerInPlay() const {
+  for (int p = s_.iPlayerMax; p >= 1; --p)
+    if (!c_.bSpoiled[U(p)]) return p;
+  return s_.iPlayerMax;
+}
+
+void CricketGame::StoreTurn(int player, int round) {
+  for (int d = 1; d <= 3; ++d) {
+    std::string seg = s_.strDartSeg[U(d)];
+    seg.resize(3, ' ');
+    s_.SetHist(player, round, d, s_.iDartScore[U(d)], seg);
+  }
+}
+
+void CricketGame::NewMatch() {
+  Scorer& s = s_;
+  Display& d = s.display();
+  c_ = CricketState{};
+  d.lblShootAt.SetVisible(false);
+  d.btnGameChg[0].SetVisible(false);
+  d.btnGameChg[1].SetVisible(false);
+  d.chkCenter.SetVisible(false);
+  d.chkEnableSingleOpe.SetVisible(false);
+  d.chkInputName.SetVisible(false);
+  s.ClickBtnGameChg(4);
+  for (int i = 0; i <= 3; ++i) d.lblHeader[i].SetVisible(false);
+  for (int i = 1; i <= 3; ++i) d.lblCount[i].SetVisible(false);
+  for (int i = 0; i <= 1; ++i) d.lblPrediction[i].SetVisible(false);
+  d.lblScore.SetVisible(false);
+  d.lblRoundScore.SetVisible(false);
+  for (int i = 0; i <= 3; ++i) d.lblCriHeader[i].SetVisible(true);
+  d.fraCricketNumber.SetVisible(true);
+  for (int k = 0; k < kCricketSlots; ++k) {
+    d.lblCriNumber[k].SetForeColor(kColorWhite);
+    d.lblCriNumber[k].SetBackColor(kColorBlack);
+    d.lineClosed[k].SetVisible(false);
+    for (int p = 1; p <= 4; ++p) {
+      d.picMarks[p][k].SetFontSize(9);
+      DrawBox(p, k);
+    }
+  }
+  for (auto& marks : s.iMarkTotal) marks.fill(0);
+  s.iDartMarkCount.fill(0);
+  for (Control* c : {&d.lblFooter, &d.lblRound, &d.lblDart}) c->SetVisible(true);
+  s.iRound = 1;
+  s.iPlayerNum = 1;
+  s.iDartCount = 0;
+  s.iMaxRound = 20;
+  s.bFatBull = false;
+  s.bCutThroat = d.chkOption[0].checked && s.iPlayerMax >= 3;
+  c_.bOverkillOff = !(s.iPlayerMax == 2 && !d.chkOption[1].checked);
+  c_.bNotClose = d.chkOption[3].checked && s.iPlayerMax == 1;
+  if (s.bCutThroat) d.lblFooter.SetText("CUT THROAT CRICKET");
+  else if (c_.bOverkillOff) d.lblFooter.SetText("NORMAL CRICKET [Disable OverKill]");
+  else d.lblFooter.SetText("NORMAL CRICKET");
+  if (d.chkRoundExtend.checked) s.iMaxRound = s.RunRoundExtend(20, 4, 30, "4 \xEF\xBD\x9E 30 ROUND");
+  s.bNonStdRounds = s.iMaxRound != 20;
+  for (int j = 1; j <= 4; ++j) {
+    s.iScore[U(j)] = s.iRoundStartScore[U(j)] = 0;
+    d.lblPlayerCount[j].SetText("0");
+  }
+  for (int i = 0; i <= 2; ++i) d.imgEffect[i].SetVisible(false);
+  d.picBackFrame.SetBackColor(kColorBlack);
+  d.picBackFrame.SetVisible(true);
+}
+
+void CricketGame::StartTurn(bool bRetry) {
+  Scorer& s = s_;
+  Display& d = s.display();
+  d.btnMenu.SetEnabled(true);
+  d.btnUtil.SetEnabled(true);
+  d.fraOptions.SetEnabled(false);
+  s.iTurnDone = 0;
+  d.btnStart.SetBackColor(kColorButtonFace);
+  s.SetScrollLock(false);
+  d.lblDart.SetText("1");
+  const bool firstTurn = s.iPlayerNum == 0;
+  bool passedLimit = false;
+  if (!firstTurn) {
+    StoreTurn(s.iPlayerNum, s.iRound);
+    GetCricketStats(s.iPlayerNum, s.iRound);
+    if (!bRetry) {
+      do {
+        if (s.iPlayerNum >= s.iPlayerMax) {
+          GetCricketStats(s.iPlayerMax, s.iRound);
+          ++s.iRound;
+          s.iPlayerNum = 1;
+        } else {
+          ++s.iPlayerNum;
+        }
+      } while (c_.bSpoiled[U(s.iPlayerNum)]);
+      // Whoever throws next: a put-out player 1 must not keep the match from ending.
+      passedLimit = s.iRound > s.iMaxRound;
+    }
+  } else {
+    NewMatch();
+  }
+  if (passedLimit || (s.iRound > s.iMaxRound && s.iPlayerNum == 1)) {
+    s.bResultShown = true;
+    c_.bCricketOver = true;
+    EndGameCricket(s.iPlayerMax, s.iMaxRound, s.iDartCount, true);
+    return;
+  }
+  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
+  d.lblRound.SetText(s.FormatRoundLabel(s.iRound, s.iMaxRound));
+  if (s.iRound >= 2) s.ShowRoundList(s.iPlayerNum, s.iRound, 0, true);
+  else d.lblScoreAll.SetText("");
+  s.ShowShootAt(s.iPlayerNum);
+  LayOutMarks(s.iPlayerNum);
+  s.iDartCount = 0;
+  for (int i = 1; i <= 3; ++i) {
+    s.iDartScore[U(i)] = 0;
+    s.strDartSeg[U(i)].clear();
+    s.iDartMarkCount[U(i)] = 0;
+    c_.iDartMarks[U(i)].fill(0);
+    c_.iDartPoints[U(i)].fill(0);
+    c_.bDartClosed[U(i)] = c_.bDartMarked[U(i)] = false;
+  }
+  c_.iTurnMarks = 0;
+  c_.iMarkDarts = 0;
+  c_.iMarkStateStart = c_.iMarkState;
+  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[U(p)] = s.iMarkTotal[U(p)];
+  c_.bSpoiledStart = c_.bSpoiled;
+  for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[U(k)] = d.lblCriNumber[k].foreColor;
+  CheckAllNumbers();
+  s.BeginTurnHold(bRetry, firstTurn);
+}
+
+void CricketGame::CheckAllNumbers() {
+  for (int n : kNumbers) CheckAllClosed(n, true);
+}
+
+bool CricketGame::CheckAllClosed(int number, bool bApply) {
+  Scorer& s = s_;
+  Display& d = s.display();
+  const int slot = CricketSlot(number);
+  if (slot < 0) return false;
+  Control& label = d.lblCriNumber[slot];
+  if (s.iPlayerMax == 1) {
+    int& state = c_.iMarkState[1][U(slot)];
+    if (state != 3) return false;
+    if (bApply && !c_.bNotClose) state = kMarkDead;
+    if (label.foreColor == kColorCyan) return false;
+    label.SetForeColor(kColorCyan);
+    if (c_.bNotClose) return false;
+  } else {
+    for (int p = 1; p <= s.iPlayerMax; ++p)
+      if (c_.iMarkState[U(p)][U(slot)] != 3) return false;
+    if (bApply)
+      for (int p = 1; p <= s.iPlayerMax; ++p) c_.iMarkState[U(p)][U(slot)] = kMarkDead;
+    if (label.foreColor == kColorCyan) return false;
+    label.SetForeColor(kColorCyan);
+  }
+  if (s.settings().On(Setting::kCloseLine)) d.lineClosed[slot].SetVisible(true);
+  return true;
+}
+
+bool CricketGame::CheckCricketWin(int q) {
+  Scorer& s = s_;
+  if (q < 1 || q > s.iPlayerMax || ClosedSlots(q) < kCricketSlots) return false;
+  const int mine = s.iScore[U(q)];
+  if (!s.bCutThroat) {
+    for (int p = 1; p <= s.iPlayerMax; ++p)
+      if (p != q && s.iScore[U(p)] > mine) return false;
+    return true;
+  }
+  bool lowest = true;
+  for (int p = 1; p <= s.iPlayerMax; ++p)
+    if (p != q && s.iScore[U(p)] < mine) lowest = false;
+  if (lowest) return true;
+  for (int p = 1; p <= s.iPlayerMax; ++p)
+    if (p != q && s.iScore[U(p)] > mine && !c_.bSpoiled[U(p)]) PutOutPlayer(p);
+  return false;
+}
+
+void CricketGame::PutOutPlayer(int q) {
+  Display& d = s_.display();
+  for (int k = 0; k < kCricketSlots; ++k) {
+    c_.iMarkState[U(q)][U(k)] = 3;
+    Control& box = d.picMarks[q][k];
+    box.SetMark(-2, false);
+    box.SetBackColor(kColorBlack);
+    box.SetForeColor(kPlayerColor[U(q)]);
+    box.SetFontSize(50);
+    box.SetText(kSpoiler[k]);
+  }
+  c_.bSpoiled[U(q)] = true;
+  CheckAllNumbers();
+}
+
+bool CricketGame::IsOverkill(int q) const {
+  if (s_.iPlayerMax != 2 || c_.bOverkillOff) return false;
+  const int o = q == 1 ? 2 : 1;
+  return s_.iScore[U(o)] + 200 < s_.iScore[U(q)];
+}
+
+void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) {
+  Scorer& s = s_;
+  if (iPlayer < 1 || iPlayer > 4 || iDart < 1 || iDart > 3) return;
+  Display& d = s.display();
+  const std::size_t pi = U(iPlayer);
+  const std::size_t di = U(iDart);
+  const char ring = SegmentRing(strSeg);
+  const int n = strSeg == kSegOuterBull || strSeg == kSegInnerBull ? 25 : SegmentNumber(strSeg);
+  const int slot = CricketSlot(n);
+  int k = 0;
+  if (strSeg == kSegOuterBull) k = 1;
+  else if (strSeg == kSegInnerBull) k = 2;
+  else if (slot >= 0) k = ring == 'T' ? 3 : ring == 'D' ? 2 : ring == 'S' ? 1 : 0;
+  int p = 0, marksDrawn = 0, marksCounted = 0;
+  int sound = kSndNoCount;
+  c_.bDartClosed[di] = c_.bDartMarked[di] = false;
+  if (slot >= 0 && k > 0) {
+    const std::size_t si = U(slot);
+    s.iMarkTotal[pi][si] += k;
+    c_.iDartMarks[di][si] += k;
+    const int st = c_.iMarkState[pi][si];
+    if (n == 25) sound = k == 1 ? kSndBull : kSndInBull;
+    else sound = s.HitSoundId(ring == 'T' ? 8 : ring == 'D' ? 9 : 10, n);
+    if (st == kMarkDead) {
+      s.iMarkTotal[pi][si] -= k;
+      c_.iDartMarks[di][si] -= k;
+      sound = kSndNoCount;
+    } else if (st + k < 3) {
+      c_.iMarkState[pi][si] = st + k;
+      marksDrawn = marksCounted = k;
+      c_.bDartMarked[di] = true;
+    } else if (st < 3) {
+      c_.iMarkState[pi][si] = 3;
+      marksDrawn = marksCounted = k;
+      p = (st + k - 3) * n;
+      c_.bDartClosed[di] = c_.bDartMarked[di] = true;
+      if (CheckAllClosed(n, false)) {
+        const int surplus = st + k - 3;
+        p = 0;
+        marksCounted = 3 - st;
+        s.iMarkTotal[pi][si] -= surplus;
+        c_.iDartMarks[di][si] -= surplus;
+      }
+    } else {
+      p = k * n;
+      marksDrawn = marksCounted = k;
+    }
+    if (IsOverkill(iPlayer)) {
+      if (!c_.bDartClosed[di] && !c_.bDartMarked[di]) {
+        s.iMarkTotal[pi][si] -= marksCounted;
+        c_.iDartMarks[di][si] -= marksCounted;
+        marksDrawn = marksCounted = 0;
+        if (n == 25) p = 0;
+        else sound = kSndNoCount;
+      }
+      if (p > 0) {
+        p = 0;
+        d.lblFooter.SetText("OVERKILL!");
+        sound = kSndNoCount;
+      }
+    }
+  }
+  d.picTempMarks[iDart].SetForeColor(kPlayerColor[pi]);
+  d.picTempMarks[iDart].SetBackColor(kColorBlue);
+  d.picTempMarks[iDart].SetMark(marksDrawn, false);
+  d.lblMarkNum[iDart].SetForeColor(kColorWhite);
+  d.lblMarkNum[iDart].SetText(slot < 0 ? "" : n == 25 ? "BULL" : std::to_string(n));
+  if (slot >= 0 && c_.iMarkState[pi][U(slot)] != 0) DrawBox(iPlayer, slot);
+
+  // The dart that wins the match adds no points.
+  if (!CheckCricketWin(iPlayer) && p > 0) {
+    if (!s.bCutThroat) {
+      s.iScore[pi] += p;
+      c_.iDartPoints[di][pi] += p;
+      d.lblPlayerCount[iPlayer].SetText(std::to_string(s.iScore[pi]));
+    } else {
+      for (int o = 1; o <= s.iPlayerMax; ++o) {
+        const int st = c_.iMarkState[U(o)][U(slot)];
+        if (o == iPlayer || st == 3 || st == kMarkDead) continue;
+        s.iScore[U(o)] += p;
+        c_.iDartPoints[di][U(o)] += p;
+        d.lblPlayerCount[o].SetText(std::to_string(s.iScore[U(o)]));
+      }
+    }
+    s.iDartScore[di] = p;
+  }
+  d.lblRoundScore.SetText(std::to_string(s.iDartScore[1] + s.iDartScore[2] + s.iDartScore[3]));
+  s.strDartSeg[di] = strSeg;
+  d.lblDart.SetText(std::to_string(iDart));
+  c_.iTurnMarks += marksCounted;
+  s.iDartMarkCount[di] = marksCounted;
+  if (iRound >= 1 && iRound <= kCricketRounds) c_.iRoundScore[pi][U(iRound)] = c_.iTurnMarks;
+  if (marksCounted > 0) ++c_.iMarkDarts;
+  if (s.settings().On(Setting::kStatsThrow)) GetCricketStats(iPlayer, iRound);
+  s.ShowRoundList(iPlayer, iRound, iDart, false);
+  s.Pump(0);
+  s.PlaySoundById(sound);
+
+  if (iDart < 3) {
+    CheckAllClosed(n, true);
+    if (CheckCricketWin(iPlayer)) {
+      c_.bCricketOver = true;
+      EndGameCricket(iPlayer, iRound, iDart, false);
+    } else {
+      d.btnUtil.SetEnabled(true);
+    }
+    return;
+  }
+  if (iPlayer == LastPlayerInPlay() && iRound == s.iMaxRound) s.bResultShown = true;
+  s.iTurnDone = 1;
+  s.tmrBlink.SetEnabled(true, s.NowMs());
+  bool didSomething = s.iDartScore[3] > 0 || c_.iTurnMarks > 4;
+  for (int i = 1; i <= 3; ++i) didSomething = didSomething || c_.bDartClosed[U(i)] || c_.bDartMarked[U(i)];
+  if (didSomething) AwardCheck(iPlayer, CheckCricketWin(iPlayer));
+  CheckAllClosed(n, true);
+  if (CheckCricketWin(iPlayer)) {
+    c_.bCricketOver = true;
+    EndGameCricket(iPlayer, iRound, 3, false);
+  } else if (s.bResultShown) {
+    c_.bCricketOver = true;
+    EndGameCricket(iPlayer, iRound, 3, true);
+  } else {
+    d.btnUtil.SetEnabled(true);
+  }
+}
+
+void CricketGame::AwardCheck(int player, bool wins) {
+  Scorer& s = s_;
+  Display& d = s.display();
+  const std::size_t pi = U(player);
+  const std::string& a = s.strDartSeg[1];
+  const std::string& b = s.strDartSeg[2];
+  const std::string& c = s.strDartSeg[3];
+  auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
+  auto bull = [](const std::string& seg) { return seg.size() == 3 && seg.ends_with("BL"); };
+  auto marked = [&](int number) { return c_.iMarkState[pi][U(CricketSlot(number))] > 0; };
+  bool bed = false;
+  if (a == b && b == c && (a == "D20" || ((a[0] == 'T' || a[0] == 'D') && a.size() == 3))) {
+    const int num = SegmentNumber(a);
+    bed = num >= 15 && num <= 20 && a != "T20" && marked(num);
+  }
+  const int marks = c_.iTurnMarks;
+  int sound = 0, kind = 0;
+  if (all("DBL") && marked(25)) sound = kSndBlack, kind = 30;
+  else if (bull(a) && bull(b) && bull(c) && (marked(25) || c_.bDartClosed[3])) sound = kSndHat, kind = 20;
+  else if (all("T20") && marked(20)) sound = kSndTon80, kind = 40;
+  else if (bed) sound = kSndBed, kind = 10;
+  else if (marks == 9 && a != b && b != c && a != c) sound = kSndHorse, kind = 50;
+  else if ((marks == 9 && c_.iMarkDarts == 3) || (c_.iMarkDarts == 3 && marks > 4)) sound = kSnd9Count, kind = 80;
+  else if (marks > 4 && c_.iMarkDarts == 2) sound = kSnd5Count, kind = 80;
+  if (sound == 0) return;
+  auto raise = [&](Award award) {
+    ++s.iAwardCount[pi][U(award)];
+    s.bAwardThisTurn[U(award)] = true;
+  };
+  if (sound == kSndBed && (marks == 6 || marks == 9)) raise(marks == 6 ? kAwardMarks6 : kAwardMarks9);
+  if (kind == 80) {
+    if (marks < 5 || marks > 9) return;
+    raise(static_cast<Award>(kAwardMarks5 + marks - 5));
+    d.lblFooter.SetText(std::to_string(marks) + " MARKS!!!");
+  }
+  // The picture effects cover the board; the marks effect leaves the mark frames in view.
+  const bool hide = kind != 80;
+  if (hide) {
+    d.fraCricketNumber.SetVisible(false);
+    d.fraCriTempMarks.SetVisible(false);
+    for (int p = 1; p <= s.iPlayerMax; ++p)
+      for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(false);
+  }
+  s.ShowAward(player, sound, kind, wins ? s.settings().On(Setting::kLastRound) : true);
+  if (hide) {
+    d.fraCricketNumber.SetVisible(true);
+    d.fraCriTempMarks.SetVisible(true);
+    for (int p = 1; p <= s.iPlayerMax; ++p)
+      for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(true);
+  }
+}
+
+void CricketGame::TakeStats(int a, int r, bool full) {
+  Scorer& s = s_;
+  MatchStatistics& st = s.stats;
+  auto& single = full ? st.sngStatsFull : st.sngStats80;
+  auto& dbl = full ? st.sngStatsFullDbl : st.sngStats80Dbl;
+  auto& trio = full ? st.sngStatsFullTrio : st.sngStats80Trio;
+  for (int p = 1; p <= s.iPlayerMax; ++p) {
+    const std::size_t pi = U(p);
+    const int n = p <= a ? r : r - 1;
+    double total = 0;
+    std::array<double, 4> dblTotal{}, trioTotal{};
+    for (int k = 1; k <= std::min(r, kCricketRounds); ++k) {
+      const int v = c_.iRoundScore[pi][U(k)];
+      total += v;
+      dblTotal[k % 2 == 1 ? 1 : 2] += v;
+      trioTotal[k % 3 == 0 ? 3 : U(k % 3)] += v;
+    }
+    const int odd = static_cast<int>(FixTrunc(n / 2.0 + 0.5));
+    const int even = static_cast<int>(FixTrunc(n / 2.0));
+    const int first = static_cast<int>(FixTrunc(n / 3.0 + 0.7));
+    const int second = static_cast<int>(FixTrunc(n / 3.0 + 0.4));
+    const int third = static_cast<int>(FixTrunc(n / 3.0));
+    single[pi] = CalcStatsAverage(total, n, 0, true);
+    dbl[1][pi] = CalcStatsAverage(dblTotal[1], odd, 0, true);
+    dbl[2][pi] = CalcStatsAverage(dblTotal[2], even, 0, true);
+    trio[1][pi] = CalcStatsAverage(trioTotal[1], first, 0, true);
+    trio[2][pi] = CalcStatsAverage(trioTotal[2], second, 0, true);
+    trio[3][pi] = CalcStatsAverage(trioTotal[3], third, 0, true);
+  }
+}
+
+void CricketGame::GetCricketStats(int a, int r) {
+  Scorer& s = s_;
+  MatchStatistics& st = s.stats;
+  if (!st.bStats80Fixed) {
+    bool nearEnd = s.bResultShown || (r == s.settings().Int(Setting::kStatsLimit) && a == s.iPlayerMax);
+    for (int p = 1; p <= s.iPlayerMax; ++p) nearEnd = nearEnd || ClosedSlots(p) > 5;
+    if (nearEnd) {
+      st.bStats80Fixed = true;
+      TakeStats(a, r, false);
+    }
+  }
+  if (!st.bStatsFullFixed) {
+    bool over = s.bResultShown;
+    for (int p = 1; p <= s.iPlayerMax && !over; ++p) {
+      if (ClosedSlots(p) < kCricketSlots) continue;
+      bool best = true;
+      for (int o = 1; o <= s.iPlayerMax; ++o) {
+        if (o == p) continue;
+        if (s.bCutThroat ? s.iScore[U(o)] < s.iScore[U(p)] : s.iScore[U(o)] > s.iScore[U(p)]) best = false;
+      }
+      over = best;
+    }
+    if (over) {
+      st.bStatsFullFixed = true;
+      TakeStats(a, r, true);
+    }
+  }
+}
+
+void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
+  Scorer& s = s_;
+  Display& d = s.display();
+  GetCricketStats(a, r);
+  d.lblScoreAll.SetText("");
+  d.lblScoreAll.SetVisible(false);
+  d.btnUtil.SetEnabled(false);
+  StoreTurn(a, r);
+  s.iRound = 0;
+  s.iPlayerNum = 0;
+  s.ClearStatsRecord();
+  s.FillStatsCommon();
+
+  int m = 0;
+  for (int p = 1; p <= s.iPlayerMax; ++p) m = std::max(m, ClosedSlots(p));
+  int winner = 1;
+  int best = s.bCutThroat ? 9999 : 0;
+  for (int p = 1; p <= s.iPlayerMax; ++p) {
+    const int v = s.iScore[U(p)];
+    if ((s.bCutThroat ? v < best : v > best) || (v == best && ClosedSlots(p) == m)) {
+      winner = p;
+      best = v;
+    }
+  }
+
+  static constexpr std::array<const char*, 6> kVsLines = {
+      "   V.S: SINGLES        = ", "      : DOUBLES FIRST  = ", "      : DOUBLES SECOND = ",
+      "      : TRIOS   FIRST  = ", "      : TRIOS   SECOND = ", "      : TRIOS   THIRD  = "};
+  static constexpr std::array<const char*, 6> kVsFields = {"VS_STATS:SINGLES=", ":DOUBLES FIRST=", ":DOUBLES SECOND=",
+                                                           ":TRIOS FIRST=",     ":TRIOS SECOND=",  ":TRIOS THIRD="};
+  static constexpr std::array<const char*, kCricketSlots> kMarkLines = {"    20=", "    19=", "    18=", "    17=",
+                                                                        "    16=", "    15=", "  BULL="};
+  const std::string name = s.bCutThroat ? "CUT THROAT CRICKET" : "NORMAL CRICKET";
+  const MatchStatistics& st = s.stats;
+  for (int p = 1; p <= s.iPlayerMax; ++p) {
+    const std::size_t pi = U(p);
+    auto set = [&](int field, std::string value) { s.strStatsField[U(field)][pi] = std::move(value); };
+    const int darts = p < a ? 3 * r : p == a ? 3 * (r - 1) + dart : 3 * (r - 1);
+    int marks = 0;
+    for (int v : s.iMarkTotal[pi]) marks += v;
+    const double perDart = darts > 0 ? static_cast<double>(marks) / darts : 0.0;
+    const std::string stats80 = FormatFixed(st.sngStats80[pi], 1, 1, true, false);
+    const std::string ave = FormatFixed(perDart, 1, 3, true, false);
+    s.stats.sngStats80Shown[pi] = ValueOf(stats80);
+    s.stats.sngPerDart[pi] = ValueOf(ave);
+    s.stats.iRankValue[pi] = static_cast<int>(FixTrunc(ValueOf(stats80) * 100));
+
+    std::string text = name + (s.bHandicap ? " [Handycap]" : "") + kCrLf;
+    text += "Player:" + std::to_string(p) + " (" + d.lblPlayerLabel[p].text + ")" +
+            (p == winner ? " [WIN]" : "") + kCrLf;
+    text += " SCORE:" + std::to_string(s.iScore[pi]) + kCrLf;
+    text += " STATS:" + stats80 + " (80%STATS[Mark Per Round])" + kCrLf;
+    std::string vsField;
+    if (s.iPlayerMax == 2) {
+      const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
+                                            st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string v = Trim(FormatFixed(values[i], 1, 1, false, false));
+        text += kVsLines[i] + v + kCrLf;
+        vsField += kVsFields[i] + v;
+      }
+    }
+    std::string roundStats = "ROUND_STATS:";
+    for (int k = 1; k <= r; ++k) {
+      const int turnMarks = k <= kCricketRounds ? c_.iRoundScore[pi][U(k)] : 0;
+      text += " ROUND:" + TwoDigits(k) + "[" + s.HistSeg(p, k, 1) + "," + s.HistSeg(p, k, 2) + "," + s.HistSeg(p, k, 3) +
+              "]-" + std::to_string(turnMarks) + "Mark" + kCrLf;
+      roundStats += (k > 1 ? "-" : "") + TwoDigits(k) + "[" + std::to_string(turnMarks) + "]";
+    }
+    text += kCrLf;
+    for (int k = 0; k < kCricketSlots; ++k) text += kMarkLines[U(k)] + TwoDigits(s.iMarkTotal[pi][U(k)]) + kCrLf;
+    text += kCrLf;
+    text += "     AVERAGE MARK PER DART = " + ave + " (100%STATS[Mark Per Dart])" + kCrLf;
+    if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
+    s.strResultText[pi] = text;
+
+    set(kFieldGameKind, s.bCutThroat ? "SCR_SC_" : "SCR_SN_");
+    set(kFieldGameName, name);
+    set(kFieldPlayerNum, std::to_string(p));
+    set(kFieldPlayerMax, std::to_string(s.iPlayerMax));
+    set(kFieldPlayerWin, p == winner ? "\xE2\x97\x8B" : "\xC3\x97");
+    set(kFieldScore, std::to_string(s.iScore[pi]));
+    set(kFieldScoreAvg80, "0");
+    set(kFieldScoreAvg100, "0");
+    set(kFieldDartsHit, "0");
+    set(kFieldDartsLost, "0");
+    set(kFieldHitPer, "0");
+    set(kFieldMarkAvg80, stats80);
+    set(kFieldMarkAvg100, ave);
+    set(kFieldRound, std::to_string(r));
+    set(kFieldDarts, std::to_string(darts) + (p == winner ? "" : "#"));
+    if (s.iPlayerMax == 2) set(kFieldTemp02, vsField);
+    set(kFieldTemp03, roundStats);
+  }
+  s.ShowShootAt(bRoundLimit ? winner : a);
+  d.fraCriTempMarks.SetVisible(false);
+  d.lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
+  s.Pump(0);
+  s.PlaySoundById(kSndDartsOut);
+  d.chkStatsHold.SetChecked(false);
+  if (ResultScreen* screen = s.resultScreen()) {
+    screen->ShowStatsScreen(false);
+    screen->UpdateRankings(true, false);
+  }
+  s.FinishEndGame(true);
+}
+
+void CricketGame::ResetRound() {
+  Scorer& s = s_;
+  Display& d = s.display();
+  const int a = s.iPlayerNum;
+  const int r = s.iRound;
+  if (a < 1 || a > 4) return;
+  for (int i = 1; i <= 3; ++i) {
+    for (int p = 1; p <= 4; ++p) {
+      s.iScore[U(p)] -= c_.iDartPoints[U(i)][U(p)];
+      d.lblPlayerCount[p].SetText(std::to_string(s.iScore[U(p)]));
+    }
+    c_.iDartPoints[U(i)].fill(0);
+    s.iDartScore[U(i)] = 0;
+    s.strDartSeg[U(i)].clear();
+    s.iDartMarkCount[U(i)] = 0;
+    s.SetHist(a, r, i, 0, "");
+  }
+  if (r >= 1 && r <= kCricketRounds) c_.iRoundScore[U(a)][U(r)] = 0;
+  c_.iMarkState = c_.iMarkStateStart;
+  for (int p = 1; p <= 4; ++p) s.iMarkTotal[U(p)] = c_.iMarkTotalStart[U(p)];
+  // A player put out by the taken-back turn plays on.
+  c_.bSpoiled = c_.bSpoiledStart;
+  for (int k = 0; k < kCricketSlots; ++k) {
+    d.lblCriNumber[k].SetForeColor(c_.lNumberColor[U(k)]);
+    if (c_.lNumberColor[U(k)] != kColorCyan) d.lineClosed[k].SetVisible(false);
+    for (int p = 1; p <= 4; ++p) {
+      if (c_.bSpoiled[U(p)]) continue;
+      d.picMarks[p][k].SetFontSize(9);
+      DrawBox(p, k);
+    }
+  }
+}
+
+bool CricketGame::SetUpHandicap() {
+  Scorer& s = s_;
+  Display& d = s.display();
+  HandicapWindow window(s.host());
+  window.SetUpWindow3(s.iPlayerMax, false, 0);
+  s.host().ShowHandicapWindow(window);
+  if (!window.Closed()) window.ClickCancel();
+  s.bHandicap = false;
+  for (int p = 1; p <= 4; ++p) {
+    const std::size_t pi = U(p);
+    const int score = std::clamp(window.iHandicap[pi][kHandicapScore], 0, 9999);
+    s.iScore[pi] = s.iRoundStartScore[pi] = score;
+    d.lblPlayerCount[p].SetText(std::to_string(score));
+    if (p <= s.iPlayerMax && score != 0) s.bHandicap = true;
+    for (int k = 0; k < kCricketSlots; ++k) {
+      const int marks = std::clamp(window.iHandicap[pi][U(k)], 0, 3);
+      c_.iMarkState[pi][U(k)] = c_.iMarkStateStart[pi][U(k)] = marks;
+      if (p <= s.iPlayerMax && marks != 0) s.bHandicap = true;
+      DrawBox(p, k);
+    }
+  }
+  CheckAllNumbers();
+  c_.iMarkStateStart = c_.iMarkState;
+  for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[U(k)] = d.lblCriNumber[k].foreColor;
+  return window.bSwapNames;
+}
+
+}  // namespace quiverly

@@ -1,0 +1,77 @@
+#pragma once
+// Cricket: close 20 to 15 and the bull with three marks each, score on closed numbers, with the
+// Cut Throat, overkill and Not Close variants, the handicap and the round reset.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "scorer/engine/games/game.h"
+
+namespace quiverly {
+
+inline constexpr int kCricketSlots = 7;   // 20, 19, 18, 17, 16, 15, bull
+inline constexpr int kCricketRounds = 40;  // the round tables; the limit is at most 30
+inline constexpr int kMarkDead = -1;      // closed by every player
+inline constexpr std::int32_t kColorCyan = 0xFFFF00;
+inline constexpr std::int32_t kColorBlue = 0xFF0000;
+
+// The slot of a cricket number (15..20 or 25), or -1.
+int CricketSlot(int number);
+
+// The turn's mark indicators stand on the right for the later players of the match.
+inline bool TempMarksOnRight(int players, int player) {
+  return (players == 2 && player == 2) || (players == 3 && player == 3) || (players == 4 && player >= 3);
+}
+
+using SlotTable = std::array<std::array<int, kCricketSlots>, 5>;  // per player 1..4
+
+// The state of a cricket match beside the shared match record.
+struct CricketState {
+  SlotTable iMarkState{}, iMarkStateStart{}, iMarkTotalStart{};
+  std::array<std::array<int, kCricketSlots>, 4> iDartMarks{};  // darts 1..3
+  std::array<std::array<int, 5>, 4> iDartPoints{};             // points of darts 1..3 per receiver
+  int iTurnMarks = 0;
+  int iMarkDarts = 0;
+  std::array<bool, 4> bDartClosed{}, bDartMarked{};
+  std::array<std::int32_t, kCricketSlots> lNumberColor{};
+  bool bOverkillOff = true;
+  bool bNotClose = false;
+  std::array<bool, 5> bSpoiled{}, bSpoiledStart{};
+  bool bCricketOver = false;
+  std::array<std::array<int, kCricketRounds + 1>, 5> iRoundScore{};
+};
+
+class CricketGame final : public Game {
+ public:
+  explicit CricketGame(Scorer& scorer) : s_(scorer) {}
+  void StartTurn(bool bRetry) override;
+  void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
+  void EndGame(int iPlayer, int iRound, int iDart) override { EndGameCricket(iPlayer, iRound, iDart, true); }
+  bool HasRoundReset() const override { return true; }
+  void ResetRound() override;
+  bool SetUpHandicap() override;
+
+  void EndGameCricket(int a, int r, int dart, bool bRoundLimit);
+  void GetCricketStats(int a, int r);
+  bool CheckAllClosed(int number, bool bApply);
+  bool CheckCricketWin(int q);
+  void PutOutPlayer(int q);
+  bool IsOverkill(int q) const;
+  const CricketState& state() const { return c_; }
+
+ private:
+  void NewMatch();
+  void StoreTurn(int player, int round);
+  void LayOutMarks(int player);
+  void DrawBox(int player, int slot);
+  int ClosedSlots(int player) const;
+  int LastPlayerInPlay() const;
+  void AwardCheck(int player, bool wins);
+  void TakeStats(int a, int r, bool full);
+  void CheckAllNumbers();
+
+  Scorer& s_;
+  CricketState c_;
+};
+
+}  // namespace quiverly
