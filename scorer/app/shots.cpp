@@ -230,7 +230,7 @@ class Shooter {
     if (s_.iPlayerNum != 0) {
       WithModal("question_menu", [this] { s_.Click("btnMenu"); },
                 [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
-    } else {
+    } else if (s_.bResultShown || s_.iResultTicks != 0) {
       Change();  // closes the result screen
     }
     app_.Pump(600);
