@@ -23,6 +23,14 @@ std::string PadLeft(const std::string& s, int width, char pad) {
 
 }  // namespace
 
+std::string TrimBlanks(std::string_view text) {
+  const std::size_t b = text.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return std::string(text.substr(b, text.find_last_not_of(" \t") - b + 1));
+}
+
+std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
 int Cp932Width(std::string_view text) {
   int width = 0;
   for (std::size_t i = 0; i < text.size();) {

@@ -20,6 +20,12 @@ std::string FormatFixed(double value, int width, int decimals, bool round, bool 
 // a / (a + b) as a percentage with FormatFixed (rounded, blanks) and "%"; "---" when a + b is 0.
 std::string FormatPercent(double a, double b, int width, int decimals);
 
+// The text without leading and trailing blanks and tabs.
+std::string TrimBlanks(std::string_view text);
+
+// A number of 0..99 as two digits ("07").
+std::string TwoDigits(int n);
+
 // Width in bytes of a text written in CP932.
 int Cp932Width(std::string_view text);
 

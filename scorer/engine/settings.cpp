@@ -1,4 +1,5 @@
 #include "scorer/engine/settings.h"
+#include "common/text_format.h"
 
 #include <cstdio>
 
@@ -74,13 +75,6 @@ constexpr bool TableInOrder() {
 }
 static_assert(TableInOrder(), "the setting table must list every Setting in enum order");
 
-std::string Trimmed(const std::string& s) {
-  std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  std::size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
 std::string Upper(std::string s) {
   for (char& c : s) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -124,9 +118,9 @@ SettingValue ScorerSettings::Interpret(const SettingSpec& spec, const std::strin
     }
     case T::kReal: v.number = (n >= spec.min && n <= spec.max) ? n : spec.defaultValue; break;
     case T::kText: v.text = raw.empty() ? spec.defaultText : raw; break;
-    case T::kTextTrimmed: v.text = Trimmed(raw).empty() ? spec.defaultText : Trimmed(raw); break;
+    case T::kTextTrimmed: v.text = TrimBlanks(raw).empty() ? spec.defaultText : TrimBlanks(raw); break;
     case T::kLockState: {
-      const std::string word = Upper(Trimmed(raw));
+      const std::string word = Upper(TrimBlanks(raw));
       v.lock = word == "ON" ? LockState::kOn : word == "OFF" ? LockState::kOff : LockState::kUntouched;
       break;
     }

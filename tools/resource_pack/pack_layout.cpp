@@ -1,4 +1,5 @@
 #include "tools/resource_pack/pack_layout.h"
+#include "common/text_format.h"
 
 #include <cctype>
 #include <cstdio>
@@ -24,12 +25,6 @@ std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-std::string TwoDigits(int n) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", n);
-  return digits;
 }
 
 }  // namespace

@@ -14,12 +14,6 @@ constexpr int kRoboLevels = 8;
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-std::string Trim(const std::string& s) {
-  std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string DefNameKey(int i) { return "DEFNAME" + std::to_string(i); }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -73,7 +67,7 @@ void NameEntryModel::FillNameLists() {
 }
 
 std::optional<std::string> NameEntryModel::Add(const std::string& typed) {
-  const std::string text = Trim(FixWidth(typed, kMaxNameBytes));
+  const std::string text = TrimBlanks(FixWidth(typed, kMaxNameBytes));
   if (text.empty()) return std::nullopt;
   for (int n = 5; n < kNameCount; ++n) {
     if (names_[static_cast<std::size_t>(n)] == text) return std::nullopt;
@@ -84,7 +78,7 @@ std::optional<std::string> NameEntryModel::Add(const std::string& typed) {
 
   const IniFile ini = IniFile::Load(IniPath(""));
   for (int n = 1; n <= kPresetNameCount; ++n) {
-    if (!Trim(ReadIniValue(ini, "WINDOW", PresetNameKey(n))).empty()) continue;
+    if (!TrimBlanks(ReadIniValue(ini, "WINDOW", PresetNameKey(n))).empty()) continue;
     WriteIni("WINDOW", PresetNameKey(n), Quoted(text));
     std::array<std::string, kNameEntryRows + 1> shown;
     for (int i = 1; i <= kNameEntryRows; ++i) shown[static_cast<std::size_t>(i)] = Row(i).Text();

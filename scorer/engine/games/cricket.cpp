@@ -23,22 +23,6 @@ constexpr int kMarkPitch = 765;
 constexpr int kMarkTop = 2100;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-double ValueOf(const std::string& text) {
-  try {
-    return std::stod(Trim(text));
-  } catch (const std::exception&) {
-    return 0.0;
-  }
-}
 }  // namespace
 
 int CricketSlot(int number) {
@@ -571,9 +555,9 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
     const double perDart = darts > 0 ? static_cast<double>(marks) / darts : 0.0;
     const std::string stats80 = FormatFixed(st.sngStats80[pi], 1, 1, true, false);
     const std::string ave = FormatFixed(perDart, 1, 3, true, false);
-    s.stats.sngStats80Shown[pi] = ValueOf(stats80);
-    s.stats.sngPerDart[pi] = ValueOf(ave);
-    s.stats.iRankValue[pi] = static_cast<int>(FixTrunc(ValueOf(stats80) * 100));
+    s.stats.sngStats80Shown[pi] = LeadingNumber(stats80);
+    s.stats.sngPerDart[pi] = LeadingNumber(ave);
+    s.stats.iRankValue[pi] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
 
     std::string text = name + (s.bHandicap ? " [Handycap]" : "") + kCrLf;
     text += "Player:" + std::to_string(p) + " (" + d.lblPlayerLabel[p].text + ")" +
@@ -585,7 +569,7 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
       const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
                                             st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
       for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string v = Trim(FormatFixed(values[i], 1, 1, false, false));
+        const std::string v = TrimBlanks(FormatFixed(values[i], 1, 1, false, false));
         text += kVsLines[i] + v + kCrLf;
         vsField += kVsFields[i] + v;
       }

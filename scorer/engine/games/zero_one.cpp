@@ -17,23 +17,6 @@ constexpr const char* kBust = "BST";
 constexpr const char* kBustSlot = "---";
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// The value of a formatted figure, as the record keeps it.
-double ValueOf(const std::string& text) {
-  try {
-    return std::stod(Trim(text));
-  } catch (const std::exception&) {
-    return 0.0;
-  }
-}
 }  // namespace
 
 double CalcStatsAverage(double total, int count, int busts, bool countBusts) {
@@ -450,8 +433,8 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
     const double perDart = darts > 0 ? static_cast<double>(z_.iDefScore - s.iScore[pi]) / darts : 0.0;
     const std::string stats80 = FormatFixed(st.sngStats80[pi], 3, 1, false, false);
     const std::string ave = FormatFixed(perDart, 3, 2, true, false);
-    s.stats.sngStats80Shown[pi] = ValueOf(stats80);
-    s.stats.sngPerDart[pi] = ValueOf(ave);
+    s.stats.sngStats80Shown[pi] = LeadingNumber(stats80);
+    s.stats.sngPerDart[pi] = LeadingNumber(ave);
     z_.iWinnerDarts[pi] = p == winner ? darts : 0;
     s.stats.iRankValue[pi] = p == winner ? 1000 - darts : 0;
 
@@ -465,7 +448,7 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
       const std::array<double, 6> values = {st.sngStats80[pi],     st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
                                             st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
       for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string v = Trim(FormatFixed(values[i], 3, 1, false, false));
+        const std::string v = TrimBlanks(FormatFixed(values[i], 3, 1, false, false));
         text += kVsLines[i] + v + kCrLf;
         vsField += kVsFields[i] + v;
       }

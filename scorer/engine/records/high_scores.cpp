@@ -21,12 +21,6 @@ constexpr std::size_t kMaxTextBytes = 254;
 
 constexpr std::string_view kScoreKey = "SCORE_";
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 bool IsCodeChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -76,12 +70,6 @@ std::optional<IniFile> LoadHighScoreFile() {
   std::error_code ec;
   if (!bytes && std::filesystem::exists(path, ec)) return std::nullopt;
   return IniFile::Parse(bytes.value_or(""));
-}
-
-std::string TwoDigits(int n) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", n);
-  return buffer;
 }
 
 }  // namespace

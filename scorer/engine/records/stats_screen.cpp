@@ -47,12 +47,6 @@ std::string SummaryLine(int count, const char* text, bool forScreen) {
   return std::string(forScreen ? kScreenIndent : kTextIndent) + n + text + (forScreen ? "\n" : "\r\n");
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string Lines(std::initializer_list<std::string> lines) {
   std::string out;
   bool first = true;
@@ -140,7 +134,7 @@ void MatchResultScreen::ShowStatsScreen(bool altView) {
       std::array<std::string, 5> averages{};
       const int rounds = s_.iMaxRound == 0 ? kDefaultMaxRound : s_.iMaxRound;
       for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p)
-        averages[At(p)] = Trimmed(FormatFixed(static_cast<double>(s_.iScore[At(p)]) / rounds, 3, 1, true, false));
+        averages[At(p)] = TrimBlanks(FormatFixed(static_cast<double>(s_.iScore[At(p)]) / rounds, 3, 1, true, false));
       ShowAverageColumns("AVERAGE POINTS PER ROUND", averages);
       s_.display().chkStatsHold.SetChecked(false);
       s_.display().chkStatsHold.SetVisible(true);
@@ -207,7 +201,7 @@ void MatchResultScreen::ShowHeadToHead(bool alternate, bool marks) {
     std::array<std::string, 5> averages{};
     for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
       const double v = whole ? s_.stats.sngPerDart[At(p)] * 3 : s_.stats.sngStats80Shown[At(p)];
-      averages[At(p)] = Trimmed(marks ? FormatFixed(v, 1, 1, false, false) : FormatFixed(v, 3, 1, true, false));
+      averages[At(p)] = TrimBlanks(marks ? FormatFixed(v, 1, 1, false, false) : FormatFixed(v, 3, 1, true, false));
     }
     ShowAverageColumns(header, averages);
   } else {
@@ -226,7 +220,7 @@ void MatchResultScreen::ShowVsPanel(bool marks, bool whole) {
   const MatchStatistics& st = s_.stats;
   for (int p = 1; p <= 2; ++p) {
     auto value = [&](double v) {
-      return Trimmed(marks ? FormatFixed(v, 1, 1, false, false) : FormatFixed(v, 3, 1, false, false));
+      return TrimBlanks(marks ? FormatFixed(v, 1, 1, false, false) : FormatFixed(v, 3, 1, false, false));
     };
     const auto& single = whole ? st.sngStatsFull : st.sngStats80;
     const auto& dbl = whole ? st.sngStatsFullDbl : st.sngStats80Dbl;
@@ -298,7 +292,7 @@ void MatchResultScreen::ShowCricketCountUp() {
   std::array<std::string, 5> columns{};
   for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p)
     columns[At(p)] = MarkLines(s_.iMarkTotal[At(p)]) + "\n" +
-                     Trimmed(FormatFixed(s_.stats.sngStats80Shown[At(p)], 1, 2, true, false));
+                     TrimBlanks(FormatFixed(s_.stats.sngStats80Shown[At(p)], 1, 2, true, false));
   ShowMarksTable(kCricketRows, columns, "AVERAGE MARKS PER ROUND");
 }
 
