@@ -3,6 +3,7 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/count_up.h"
 #include "scorer/engine/games/cricket.h"
+#include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -116,6 +117,8 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
       std::string p = std::to_string(sum);
       if (p.size() < 3) p.insert(0, 3 - p.size(), ' ');
       line += ":" + p;
+    } else if (const Game* game = GameFor(iGameKind); game != nullptr && game->RoundMarks(player, i) >= 0) {
+      line += ":" + std::to_string(game->RoundMarks(player, i));
     }
     text += line + "\n";
   }

@@ -57,6 +57,16 @@ std::string Field(Harness& h, int field, int player) { return h.s().strStatsFiel
 
 // ---------------------------------------------------------------- marks, surplus and dead numbers
 
+TEST(CricketTest, RoundListEndsEachRoundWithItsMarks) {
+  Harness h;
+  h.s().mutableSettings().Set(Setting::kShowAllScores, "1");
+  SetUpMatch(h, 1);
+  h.Start();
+  Turn(h, {"T20", "S19", "OUT"});
+  h.Dart("D18");
+  EXPECT_EQ(h.d().lblScoreAll.text, "R01:T20-S19-   :4\nR02:D18-       :2\n");
+}
+
 TEST(CricketTest, SurplusScoresOnlyWhileTheNumberIsOpenForSomebody) {
   {
     Harness h;

@@ -25,6 +25,11 @@ constexpr int kMarkTop = 2100;
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
+int CricketGame::RoundMarks(int player, int round) const {
+  if (player < 1 || player > 4 || round < 1 || round > kCricketRounds) return 0;
+  return c_.iRoundScore[U(player)][U(round)];
+}
+
 int CricketSlot(int number) {
   if (number == 25) return 6;
   if (number >= 15 && number <= 20) return 20 - number;

@@ -48,6 +48,7 @@ class CricketGame final : public Game {
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   void EndGame(int iPlayer, int iRound, int iDart) override { EndGameCricket(iPlayer, iRound, iDart, true); }
   bool HasRoundReset() const override { return true; }
+  int RoundMarks(int player, int round) const override;
   void ResetRound() override;
   bool SetUpHandicap() override;
 

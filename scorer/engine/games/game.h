@@ -24,6 +24,8 @@ class Game {
   // The handicap set-up at the very start of a match; true when the names of players 1 and 2
   // are to be swapped.
   virtual bool SetUpHandicap() { return false; }
+  // The marks of a player's round for the round list (cricket); -1 when the game counts none.
+  virtual int RoundMarks(int /*player*/, int /*round*/) const { return -1; }
 };
 
 // The dispatch table: the rules of a game kind, or nullptr for a kind whose rules are not there.
