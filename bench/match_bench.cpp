@@ -32,17 +32,6 @@ std::filesystem::path BenchFolder(bool quickBoard) {
   return folder;
 }
 
-void Advance(Scorer& scorer, VirtualClock& clock, std::int64_t ms) {
-  const std::int64_t target = clock.NowMs() + ms;
-  for (;;) {
-    const std::int64_t due = scorer.NextDeadline();
-    if (due < 0 || due > target) break;
-    clock.SetMs(due);
-    scorer.RunDueTimers();
-  }
-  clock.SetMs(target);
-}
-
 void BM_FourPlayerCountUp(benchmark::State& state) {
   const std::filesystem::path folder = BenchFolder(state.range(0) != 0);
   SetProgramFolder(folder);
@@ -63,20 +52,20 @@ void BM_FourPlayerCountUp(benchmark::State& state) {
   for (auto _ : state) {
     // One match: START, then 8 rounds of 4 players, 3 darts and a PLAYER CHANGE each.
     scorer.KeyUp(kSpaceKey, 0);
-    Advance(scorer, clock, busy + 200);
+    AdvanceTime(scorer, clock, busy + 200);
     while (scorer.iPlayerNum != 0) {
       for (int d = 0; d < 3 && scorer.iPlayerNum != 0; ++d) {
         scorer.KeyUp(keys[next++ % keys.size()], 0);
-        Advance(scorer, clock, scan + 200);
+        AdvanceTime(scorer, clock, scan + 200);
         ++darts;
       }
       if (scorer.iPlayerNum != 0) {
         scorer.KeyUp(kSpaceKey, 0);
-        Advance(scorer, clock, busy + 200);
+        AdvanceTime(scorer, clock, busy + 200);
       }
     }
     scorer.KeyUp(kSpaceKey, 0);  // close the result screen
-    Advance(scorer, clock, busy + 200);
+    AdvanceTime(scorer, clock, busy + 200);
   }
   state.counters["darts_per_second"] = benchmark::Counter(static_cast<double>(darts), benchmark::Counter::kIsRate);
   std::error_code ec;

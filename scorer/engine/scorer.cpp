@@ -610,4 +610,15 @@ namespace quiverly {
 
 double Scorer::EffectSpeed() const { return settings_.Real(Setting::kSpeed); }
 
+void AdvanceTime(Scorer& scorer, VirtualClock& clock, std::int64_t ms) {
+  const std::int64_t target = clock.NowMs() + (ms < 0 ? 0 : ms);
+  for (;;) {
+    const std::int64_t due = scorer.NextDeadline();
+    if (due < 0 || due > target) break;
+    clock.SetMs(due);
+    scorer.RunDueTimers();
+  }
+  clock.SetMs(target);
+}
+
 }  // namespace quiverly

@@ -300,4 +300,8 @@ class Scorer {
   std::string usbIoTitle_;
 };
 
+// Moves a virtual clock on by ms, running every timer of the scorer that falls due on the way,
+// each at its own deadline: how the script runner, tests and benchmarks let time pass.
+void AdvanceTime(Scorer& scorer, VirtualClock& clock, std::int64_t ms);
+
 }  // namespace quiverly

@@ -14,16 +14,7 @@ Harness::Harness(const std::vector<std::array<std::string, 3>>& settings) {
   scorer.Activate();
 }
 
-void Harness::Wait(std::int64_t ms) {
-  const std::int64_t target = clock.NowMs() + ms;
-  for (;;) {
-    const std::int64_t due = scorer.NextDeadline();
-    if (due < 0 || due > target) break;
-    clock.SetMs(due);
-    scorer.RunDueTimers();
-  }
-  clock.SetMs(target);
-}
+void Harness::Wait(std::int64_t ms) { AdvanceTime(scorer, clock, ms); }
 
 void Harness::Key(int vk) {
   scorer.KeyDown(vk, 0);

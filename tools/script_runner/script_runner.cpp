@@ -205,16 +205,7 @@ class Runner {
     return true;
   }
 
-  void Wait(long long ms) {
-    const std::int64_t target = clock_.NowMs() + (ms < 0 ? 0 : ms);
-    for (;;) {
-      const std::int64_t due = scorer_.NextDeadline();
-      if (due < 0 || due > target) break;
-      clock_.SetMs(due);
-      scorer_.RunDueTimers();
-    }
-    clock_.SetMs(target);
-  }
+  void Wait(long long ms) { AdvanceTime(scorer_, clock_, ms); }
 
   // Returns 1 when an expectation failed.
   int Execute(const std::string& rawLine, int lineNo) {
