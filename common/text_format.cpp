@@ -1,5 +1,7 @@
 #include "common/text_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -73,29 +75,43 @@ std::string FormatFixed(double value, int width, int decimals, bool round, bool 
   if (decimals > kMaxDecimals) decimals = kMaxDecimals;
   if (!std::isfinite(value)) value = 0;
   const bool negative = value < 0;
-  std::int64_t scale = 1;
-  for (int d = 0; d < decimals; ++d) scale *= 10;
-  // Scale once, then round or truncate once; a product a hair below an integer (0.29 * 100)
-  // is taken as that integer so that truncation does not lose a digit.
-  long double a = std::fabs(static_cast<long double>(value)) * scale;
-  if (a > 9.0e17L) a = 9.0e17L;
-  long double nearest = std::nearbyint(a);
-  if (std::fabs(a - nearest) < 1e-9L * (a > 1 ? a : 1)) a = nearest;
-  auto scaled = static_cast<std::int64_t>(round ? std::floor(a + 0.5L) : std::floor(a));
-  std::string digits = std::to_string(scaled / scale);
-  std::string text;
-  if (zeroPad) {
-    text = negative ? "-" + Right(PadLeft(digits, width - 1, '0'), width - 1) : Right(PadLeft(digits, width, '0'), width);
-  } else {
-    text = Right(PadLeft((negative ? "-" : "") + digits, width, ' '), width);
+  // The figures are ratios of integers. The shortest decimal text that reads back as the same
+  // double is the ratio's own decimal expansion (27.525 for 1101 / 40, although the double lies a
+  // hair below it), so rounding and truncation work on those digits, never on binary products.
+  char buf[64];
+  const double magnitude = std::fmin(std::fabs(value), 9.0e17);
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
+  const std::string_view text(buf, ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0);
+  const std::size_t point = std::min(text.find('.'), text.size());
+  std::string whole(text.substr(0, point));
+  if (whole.empty()) whole = "0";
+  std::string fraction(point < text.size() ? text.substr(point + 1) : std::string_view());
+  const bool up = round && fraction.size() > static_cast<std::size_t>(decimals) &&
+                  fraction[static_cast<std::size_t>(decimals)] >= '5';
+  fraction.resize(static_cast<std::size_t>(decimals), '0');
+  if (up) {
+    // Carry the added unit through the kept digits, into the integer part when they are all 9.
+    std::string digits = whole + fraction;
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) digits.insert(digits.begin(), '1');
+    else ++digits[k - 1];
+    whole = digits.substr(0, digits.size() - fraction.size());
+    fraction = digits.substr(whole.size());
   }
-  if (decimals > 0) text += "." + PadLeft(std::to_string(scaled % scale), decimals, '0');
-  return text;
+  std::string out;
+  if (zeroPad) {
+    out = negative ? "-" + Right(PadLeft(whole, width - 1, '0'), width - 1) : Right(PadLeft(whole, width, '0'), width);
+  } else {
+    out = Right(PadLeft((negative ? "-" : "") + whole, width, ' '), width);
+  }
+  if (decimals > 0) out += "." + fraction;
+  return out;
 }
 
 std::string FormatPercent(double a, double b, int width, int decimals) {
   if (a + b == 0) return "---";
-  return FormatFixed(a / (a + b) * 100.0, width, decimals, true, false) + "%";
+  return FormatFixed(a * 100.0 / (a + b), width, decimals, true, false) + "%";  // one division: the exact ratio
 }
 
 }  // namespace quiverly

@@ -6,6 +6,7 @@
 #include "common/segments.h"
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/dialogs/confirmations.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
 
@@ -351,12 +352,7 @@ void Scorer::ClickBtnMenu() {
     else host_.OpenDocument(path);
   } else {
     if (MatchPastFirstMoment() && iRoboPlayer2 == 4) {
-      QuestionRequest q{GetSelectTitle(),
-                        "ゲーム中ですがメニューに戻っていいですか？",
-                        {"OK", "Cancel"},
-                        1};
-      iDialogResult = host_.Question(q);
-      if (iDialogResult != 0) {
+      if (!Confirm(Confirmation::kMenuReturn)) {
         iPendingKey = 0;
         dLastKeyTime = NowMs();
         d.btnExit.SetEnabled(true);
@@ -404,16 +400,10 @@ void Scorer::ClickBtnUtil() {
     ApplyNumLockPlay();
     return;
   }
-  iDialogResult = host_.Question({GetSelectTitle(),
-                                  "\xE3\x81\x93\xE3\x81\xAE\xE3\x83\xA9\xE3\x82\xA6\xE3\x83\xB3\xE3\x83\x89"
-                                  "\xE3\x81\xAE\xE3\x82\xB9\xE3\x82\xB3\xE3\x82\xA2\xE3\x82\x92\xE3\x83\xAA"
-                                  "\xE3\x82\xBB\xE3\x83\x83\xE3\x83\x88\xE3\x81\x97\xE3\x81\xA6\xE3\x81\x84"
-                                  "\xE3\x81\x84\xE3\x81\xA7\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F",
-                                  {"OK", "Cancel"},
-                                  2});
+  const bool reset = Confirm(Confirmation::kRoundReset);
   iPendingKey = 0;
   dLastKeyTime = NowMs();
-  if (iDialogResult != 1) return;
+  if (!reset) return;
   const int player = iPlayerNum;
   game->ResetRound();
   game->StartTurn(true);

@@ -7,6 +7,7 @@
 #include "common/program_folder.h"
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/dialogs/confirmations.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/records/result_screen.h"
 
@@ -97,18 +98,21 @@ void Scorer::Activate() {
   tmrKeyScan.SetEnabled(true, NowMs());
 }
 
+bool Scorer::Confirm(Confirmation which) {
+  iDialogResult = host_.Question(ConfirmationRequest(which));
+  return Confirmed(iDialogResult);
+}
+
 void Scorer::ClickBtnExit() {
   if (bEnded) return;
   display_.btnExit.SetEnabled(false);
   display_.btnMenu.SetEnabled(false);
   Pump(0);
   if (iPlayerNum != 0 && MatchPastFirstMoment() && iRoboPlayer2 == 4) {
-    QuestionRequest q{GetSelectTitle(), "ゲーム中ですが終了していいですか？",
-                      {"OK", "Cancel"}, 1};
-    iDialogResult = host_.Question(q);
+    const bool exit = Confirm(Confirmation::kExit);
     iPendingKey = 0;
     dLastKeyTime = NowMs();
-    if (iDialogResult != 0) {
+    if (!exit) {
       display_.btnExit.SetEnabled(true);
       display_.btnMenu.SetEnabled(true);
       return;

@@ -21,6 +21,7 @@
 namespace quiverly {
 
 class Game;
+enum class Confirmation;
 class IniFile;
 
 // Award counters and per-turn flags, in this order.
@@ -242,6 +243,8 @@ class Scorer {
   void TimerMainMenuRefresh();
   bool IsStartKey(int keyCode) const;
   bool MatchPastFirstMoment() const;
+  // Asks one of the OK / Cancel questions; the answer stays in iDialogResult. True on OK.
+  bool Confirm(Confirmation which);
   bool LatchKey(int keyCode, bool keyDown, bool fromEvent);
   void RunStartKey();
   void MenuCommand(int keyCode);

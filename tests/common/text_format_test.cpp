@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+
 namespace quiverly {
 namespace {
 
@@ -41,9 +45,51 @@ TEST(FormatFixed, Examples) {
       {123.4, 2, 1, false, false, "23.4"},  // only the last w characters of the integer part
       {2.04, 1, 2, false, false, "2.04"},
       {100, 3, 1, true, false, "100.0"},
+      // Halves of ratios that have no exact binary form round up.
+      {1101.0 / 40, 3, 2, true, false, " 27.53"},
+      {38.25, 3, 1, true, false, " 38.3"},
+      {301.0 / 8, 3, 2, true, false, " 37.63"},
+      {33.75, 3, 1, true, false, " 33.8"},
+      {65.125, 3, 2, true, false, " 65.13"},
+      {301.0 / 13, 3, 2, true, false, " 23.15"},
+      {0.29, 1, 2, false, false, "0.29"},
+      {9.995, 2, 2, true, false, "10.00"},  // the carry reaches the integer part
+      {0.5, 1, 0, true, false, "1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFixed(c.v, c.w, c.dec, c.round, c.zeroPad), c.text) << c.v << " w" << c.w << " d" << c.dec;
+  }
+}
+
+// Half-up rounding or truncation of the exact ratio num / den to `decimals` places, as text.
+std::string ExactRatio(std::int64_t num, std::int64_t den, int decimals, bool round) {
+  std::int64_t scale = 1;
+  for (int d = 0; d < decimals; ++d) scale *= 10;
+  const std::int64_t scaled = round ? (2 * num * scale + den) / (2 * den) : num * scale / den;
+  if (decimals == 0) return std::to_string(scaled);
+  std::string fraction = std::to_string(scaled % scale);
+  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  return std::to_string(scaled / scale) + "." + fraction;
+}
+
+TEST(FormatFixed, RatiosOfIntegersRoundAsTheExactRatio) {
+  std::mt19937_64 random(20261213);
+  for (int i = 0; i < 200000; ++i) {
+    const auto num = static_cast<std::int64_t>(random() % 200000);
+    const auto den = static_cast<std::int64_t>(1 + random() % 2000);
+    const int decimals = static_cast<int>(random() % 4);
+    const bool round = random() % 2 == 0;
+    ASSERT_EQ(TrimBlanks(FormatFixed(static_cast<double>(num) / static_cast<double>(den), 7, decimals, round, false)),
+              ExactRatio(num, den, decimals, round))
+        << num << " / " << den << " to " << decimals << (round ? " rounded" : " truncated");
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const auto hit = static_cast<std::int64_t>(random() % 5000);
+    const auto lost = static_cast<std::int64_t>(random() % 5000);
+    if (hit + lost == 0) continue;
+    ASSERT_EQ(TrimBlanks(FormatPercent(static_cast<double>(hit), static_cast<double>(lost), 3, 1)),
+              ExactRatio(hit * 100, hit + lost, 1, true) + "%")
+        << hit << " of " << hit + lost;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/cricket.h"
+#include "scorer/engine/dialogs/confirmations.h"
 #include "tests/engine/engine_harness.h"
 
 namespace quiverly::test {
@@ -261,7 +262,7 @@ TEST(CricketTest, FixTakesTheTurnBack) {
   Turn(h, {"T20", "S01", "S01"});
   Darts(h, {"T20", "T19"});
   EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorCyan);
-  h.host.answers.push_back(1);
+  h.host.answers.push_back(kAnswerOk);
   h.s().Click("btnUtil");
   h.Wait(2000);
   EXPECT_EQ(h.s().iMarkTotal[2][k20], 0);

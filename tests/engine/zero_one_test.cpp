@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "common/codepage.h"
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/dialogs/confirmations.h"
 #include "scorer/engine/games/zero_one.h"
 #include "tests/engine/engine_harness.h"
 
@@ -65,9 +67,10 @@ void Handicap(Harness& h, const std::vector<int>& scores) {
   h.Wait(2000);  // the board's quiet time starts again when the window closes
 }
 
-// The Fix button answered with the question box's button 1 (OK) or 2 (Cancel).
-void Fix(Harness& h, int answer) {
-  h.host.answers.push_back(answer);
+// The Fix button answered with the question box's button: kAnswerOk or kAnswerCancel; with no
+// answer the box is closed by its close box.
+void Fix(Harness& h, std::optional<int> answer) {
+  if (answer) h.host.answers.push_back(*answer);
   h.s().Click("btnUtil");
   h.Wait(2000);
 }
@@ -381,7 +384,7 @@ TEST(ZeroOneFix, AfterTwoDartsTheTurnStartsAgain) {
   ASSERT_EQ(h.s().iScore[1], 501);  // double in not yet opened
   Darts(h, {"D10", "T20"});
   ASSERT_EQ(h.s().iScore[1], 421);
-  Fix(h, 1);
+  Fix(h, kAnswerOk);
   EXPECT_EQ(h.s().iScore[1], 501);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "501");
   EXPECT_EQ(h.d().lblFooter.text, "FIXED, RETRY THIS ROUND");
@@ -398,9 +401,13 @@ TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
   h.Start();
   Darts(h, {"T20", "T20", "T20"});
   ASSERT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);
-  Fix(h, 2);
+  Fix(h, kAnswerCancel);
   EXPECT_EQ(h.s().iScore[1], 321);
-  Fix(h, 1);
+  Fix(h, std::nullopt);  // the close box is Cancel
+  EXPECT_EQ(h.s().iScore[1], 321);
+  ASSERT_EQ(h.host.questions.size(), 2u);
+  EXPECT_EQ(h.host.questions.back().buttons, (std::vector<std::string>{"OK", "Cancel"}));
+  Fix(h, kAnswerOk);
   EXPECT_EQ(h.s().iScore[1], 501);
   EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
   Darts(h, {"T20", "T20", "T20"});
@@ -410,7 +417,7 @@ TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
   Darts(h, {"T20", "T20", "D10"});  // 1 left: bust
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
   ASSERT_EQ(h.s().iScore[1], 141);
-  Fix(h, 1);
+  Fix(h, kAnswerOk);
   EXPECT_EQ(h.s().iScore[1], 141);
   Darts(h, {"T20", "T17", "D05"});  // 20
   h.Start();
@@ -431,7 +438,7 @@ TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
   EXPECT_TRUE(h.host.questions.empty());
   h.Dart("T20");
   // after the first dart the button is the round reset
-  Fix(h, 1);
+  Fix(h, kAnswerOk);
   EXPECT_EQ(h.host.questions.size(), 1u);
   EXPECT_EQ(h.s().iScore[1], 401);
 }
@@ -532,7 +539,7 @@ TEST(ZeroOneRobustness, RandomPlayKeepsScoresInRange) {
     for (int step = 0; step < 400 && h.s().iPlayerNum != 0; ++step) {
       const double r = dice.Next();
       if (r < 0.75) h.Dart(segs[pick(segs.size())]);
-      else if (r < 0.85) Fix(h, 1 + static_cast<int>(pick(2)));
+      else if (r < 0.85) Fix(h, static_cast<int>(pick(2)));
       else h.Start();
       for (int p = 1; p <= h.s().iPlayerMax; ++p) {
         ASSERT_GE(h.s().iScore[static_cast<std::size_t>(p)], 0);

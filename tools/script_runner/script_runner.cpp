@@ -20,7 +20,7 @@ namespace quiverly::script {
 namespace {
 
 struct Answer {
-  enum class Kind { kNumber, kNames, kSwap, kOptions, kRules, kHandicap } kind = Kind::kNumber;
+  enum class Kind { kNumber, kButton, kNames, kSwap, kOptions, kRules, kHandicap } kind = Kind::kNumber;
   int number = 0;
   std::vector<std::string> names;  // names, or the steps taken in an options frame
   int line = 0;
@@ -49,7 +49,16 @@ class ScriptHost final : public QuietHost {
   int line = 0;
 
   int Question(const QuestionRequest& r) override {
-    if (auto a = Take(Answer::Kind::kNumber, "question box \"" + r.title + "\"")) return a->number;
+    const std::string window = "question box \"" + r.title + "\"";
+    if (!answers.empty() && answers.front().kind == Answer::Kind::kButton) {
+      const Answer a = answers.front();
+      answers.pop_front();
+      for (std::size_t i = 0; i < r.buttons.size(); ++i)
+        if (r.buttons[i] == a.names.front()) return static_cast<int>(i);
+      throw ScriptError("the " + window + " (\"" + r.message + "\") has no button \"" + a.names.front() +
+                        "\" (answer queued at line " + std::to_string(a.line) + ")");
+    }
+    if (auto a = Take(Answer::Kind::kNumber, window)) return a->number;
     return r.defaultResult;
   }
   int NumberPicker(const NumberRequest& r) override {
@@ -273,6 +282,9 @@ class Runner {
           if (bar == std::string::npos) break;
           start = bar + 1;
         }
+      } else if (rest.rfind("button ", 0) == 0) {
+        a.kind = Answer::Kind::kButton;
+        a.names.push_back(Trim(rest.substr(7)));
       } else if (rest == "swap") {
         a.kind = Answer::Kind::kSwap;
       } else if (rest == "options") {
@@ -390,6 +402,8 @@ Script lines, one command a line; '#' starts a comment line:
   players N               check optPlayers(N)
   answer N                queue the answer of the next question box or number picker (iDialogResult):
                           the index of the button pressed (0 = the first button) or the number picked
+  answer button CAPTION   queue the answer of the next question box by the caption of its button (OK,
+                          Cancel, O K ...); a box without that button stops the script
   answer names A|B|C|D    queue the next name entry: the names of rows 1..4 (an empty field keeps the name)
   answer swap             queue the next name entry: its swap button "1P <-> 2P" pressed
   answer options          queue the next options window: closed as it is
