@@ -236,6 +236,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.fillRect(rect(), kScreen);
+  painted_.clear();
   const Display& d = scorer_.display();
 
   // The board: the menu picture between matches, the backdrop during a match.
@@ -270,8 +271,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     if (c.name == "frmMainWindow" || c.name == "picBackFrame" || StartsWith(c.name, "imgEffect") ||
         StartsWith(c.name, "picEffect") || c.name == "lblEffect" || c.name == "lblMarkEffect")
       return;
-    if (!c.Shown() || c.width <= 0 || c.height <= 0) return;
-    if (OnBoardDisplay(c.name) && !boardShown) return;
+    if (!Visible(c) || c.width <= 0 || c.height <= 0) return;
     if (c.name == "fraDirectInput" || StartsWith(c.name, "lblDirectInput")) return;  // drawn on top below
     // The head-to-head panel is a frame: like every frame it lies over the labels of the board.
     if (&c == &d.fraVsStats || c.parent == &d.fraVsStats) {
@@ -317,7 +317,12 @@ void BoardView::paintEvent(QPaintEvent*) {
     if (c->Shown()) PaintControl(p, *c);
 }
 
+bool BoardView::Visible(const Control& c) const {
+  return c.Shown() && (scorer_.display().picBackFrame.visible || !OnBoardDisplay(c));
+}
+
 void BoardView::PaintControl(QPainter& p, const Control& c) {
+  painted_.push_back(c.name);
   const QRect form = FormRect(c);
   const QRectF r = ToPixels(form.left(), form.top(), form.width(), form.height());
   const double s = Scale();
@@ -471,12 +476,11 @@ std::string BoardView::ControlAt(const QPoint& point) const {
           return "#" + std::to_string(ButtonKeyIndex(row, column));
   std::string hit;
   std::string frameHit;
-  const bool overPanel = d.fraVsStats.Shown() && FormRect(d.fraVsStats).contains(twips);
+  const bool overPanel = Visible(d.fraVsStats) && FormRect(d.fraVsStats).contains(twips);
   d.ForEach([&](const Control& c) {
-    if (!c.Shown() || c.width <= 0 || c.name == "frmMainWindow" || c.name == "picBackFrame" ||
+    if (!Visible(c) || c.width <= 0 || c.name == "frmMainWindow" || c.name == "picBackFrame" ||
         StartsWith(c.name, "imgEffect") || StartsWith(c.name, "picEffect"))
       return;
-    if (OnBoardDisplay(c.name) && !d.picBackFrame.visible) return;
     if (!FormRect(c).contains(twips)) return;
     // The head-to-head panel hides what lies under it.
     if (overPanel && &c != &d.fraVsStats && c.parent != &d.fraVsStats) return;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace quiverly {
 
@@ -28,6 +29,10 @@ class BoardView : public QWidget {
   static QRect FormRect(const Control& control);
   // The control under a point, or "" (segment buttons are "#<key index>").
   std::string ControlAt(const QPoint& point) const;
+  // The control is on the screen: shown, and not on a board display that is hidden.
+  bool Visible(const Control& control) const;
+  // The controls drawn by the last paint, in the order they were drawn.
+  const std::vector<std::string>& Painted() const { return painted_; }
 
  signals:
   void engineTouched();
@@ -48,6 +53,7 @@ class BoardView : public QWidget {
   Scorer& scorer_;
   std::array<QPixmap, 3> backdrops_;  // BACK, MENU1, MENU2
   std::string pressed_;
+  std::vector<std::string> painted_;
   double columnPitch_ = 0;  // row pitch in pixels shared by the columns of the statistics screen
 };
 

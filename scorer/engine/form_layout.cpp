@@ -223,6 +223,12 @@ bool OnBoardDisplay(std::string_view name) {
   return false;
 }
 
+bool OnBoardDisplay(const Control& control) {
+  for (const Control* c = &control; c; c = c->parent)
+    if (OnBoardDisplay(c->name)) return true;
+  return false;
+}
+
 bool FixedPitch(std::string_view name) {
   const std::string_view base = BaseName(name);
   return base == "lblScoreAll" || base == "lblHeader" || base == "lblCriHeader" || base == "lblRanking";

@@ -6,6 +6,7 @@
 namespace quiverly {
 
 class Display;
+struct Control;
 
 // The form in twips: the board (the 4:3 scoreboard and its pictures) on the left, the control
 // panel with the menu and the buttons on the right.
@@ -25,6 +26,8 @@ void ApplyFormLayout(Display& display);
 
 // Controls that sit on the board display (picBackFrame) and vanish with it while an effect plays.
 bool OnBoardDisplay(std::string_view name);
+// The control is on the board display itself or sits in a frame that is (the board hides it).
+bool OnBoardDisplay(const Control& control);
 // Controls whose text is set in a fixed-pitch font (the round list, the header bands).
 bool FixedPitch(std::string_view name);
 

@@ -53,7 +53,7 @@ std::vector<std::pair<const Control*, QRect>> PaintedOnBoard(const Display& d) {
   const QRect panel = BoardView::FormRect(d.fraVsStats);
   d.ForEach([&](const Control& c) {
     if (c.name == "frmMainWindow" || c.name == "picBackFrame" || !c.Shown() || c.width <= 0 || c.height <= 0) return;
-    if (OnBoardDisplay(c.name) && !d.picBackFrame.visible) return;
+    if (OnBoardDisplay(c) && !d.picBackFrame.visible) return;
     if (c.name.rfind("lbl", 0) == 0 && c.text.empty()) return;
     const QRect r = BoardView::FormRect(c);
     if (r.left() >= kBoardWidth) return;
@@ -401,6 +401,33 @@ class ScorerWindowTest : public QObject {
 
   // The armed ranking (visible, transparent, empty) leaves the board as it was; the ranking
   // itself is a panel inside the label's place.
+  // START on the result screen brings the menu back with nothing of the result left on it: the
+  // head-to-head panel is drawn while the screen is up and not at all afterwards.
+  void resultScreenLeavesNothingPaintedAtTheMenu() {
+    AppFixture f;
+    Scorer& s = f.s();
+    Display& d = s.display();
+    BoardView* view = f.app().View();
+    f.app().Window()->resize(1366, 768);
+    QVERIFY(PlayShortCountUp(f));
+    s.iGameKind = k501;
+    s.resultScreen()->ShowStatsScreen(false);
+    view->grab();
+    const auto& painted = view->Painted();
+    QVERIFY(std::find(painted.begin(), painted.end(), "lblVsStats(1)") != painted.end());
+    s.Click("btnStart");
+    QVERIFY(WaitFor([&] { return !s.bResultShown && d.btnStart.enabled; }));
+    view->grab();
+    for (const std::string& name : view->Painted()) {
+      const Control* c = d.Find(name);
+      QVERIFY2(c && !OnBoardDisplay(*c), name.c_str());
+    }
+    // Nor does the panel's place take the clicks meant for the menu under it.
+    const QRect place = view->ToPixels(d.fraVsStats.left, d.fraVsStats.top, d.fraVsStats.width, d.fraVsStats.height);
+    const std::string under = view->ControlAt(place.center());
+    QVERIFY2(under.rfind("lblVs", 0) != 0 && under != "fraVsStats", under.c_str());
+  }
+
   void armedRankingPaintsNothingAndTheRankingStaysInItsPlace() {
     AppFixture f;
     Scorer& s = f.s();
