@@ -47,7 +47,7 @@ frmDialogBox::frmDialogBox(int result, const KeyCodeMap& keys, QWidget* owner)
     btnSelect_[static_cast<std::size_t>(i)] = b;
   }
   endpoint_->FollowWindowTitle(this);
-  connect(endpoint_, &TitledEndpoint::keyUp, this, &frmDialogBox::BoardKeyUp);
+  ConnectBoardKeys(endpoint_, this, this);
   connect(endpoint_, &TitledEndpoint::closeRequested, this, &QDialog::reject);
 }
 

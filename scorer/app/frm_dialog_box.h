@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 
+#include "scorer/app/board_keys.h"
 #include "scorer/engine/dialogs/dialog_box.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ namespace quiverly {
 struct KeyCodeMap;
 class TitledEndpoint;
 
-class frmDialogBox : public QDialog {
+class frmDialogBox : public QDialog, public BoardKeyTarget {
   Q_OBJECT
  public:
   // result: what stands when the box is closed by its close box.
@@ -31,6 +32,9 @@ class frmDialogBox : public QDialog {
   const DialogBoxModel& Model() const { return model_; }
   // A key released in the box or posted to it.
   void BoardKeyUp(int keyCode);
+  void BoardKey(int keyCode, bool down) override {
+    if (!down) BoardKeyUp(keyCode);
+  }
   void PressButton(int index);
 
  protected:

@@ -96,7 +96,7 @@ frmInputName::frmInputName(const NameEntryRequest& request, const KeyCodeMap& ke
     grid->addWidget(l, line++, 0, 1, 3);
   }
   endpoint_->FollowWindowTitle(this);
-  connect(endpoint_, &TitledEndpoint::keyUp, this, &frmInputName::BoardKeyUp);
+  ConnectBoardKeys(endpoint_, this, this);
   connect(endpoint_, &TitledEndpoint::closeRequested, this, &frmInputName::ClickOk);
   Refresh();
   int focus = request.focusRow;

@@ -2,6 +2,8 @@
 // The name entry window: four player rows choosing from the preset names, the default boxes,
 // adding presets, and the board's keys. It shows a NameEntryModel.
 #include <QDialog>
+
+#include "scorer/app/board_keys.h"
 #include <array>
 
 #include "scorer/engine/dialogs/name_entry.h"
@@ -18,7 +20,7 @@ struct KeyCodeMap;
 struct NameEntryRequest;
 class TitledEndpoint;
 
-class frmInputName : public QDialog {
+class frmInputName : public QDialog, public BoardKeyTarget {
   Q_OBJECT
  public:
   frmInputName(const NameEntryRequest& request, const KeyCodeMap& keys, QWidget* owner);
@@ -27,6 +29,9 @@ class frmInputName : public QDialog {
   // Names 1 and 2 are to be exchanged after the window has closed.
   bool SwapRequested() const { return swapRequested_; }
   void BoardKeyUp(int keyCode);
+  void BoardKey(int keyCode, bool down) override {
+    if (!down) BoardKeyUp(keyCode);
+  }
   void ClickAdd(const QString& typed);
   void ClickOk();
   void ClickSwap();

@@ -6,6 +6,7 @@
 #include "common/qt/app_folder.h"
 #include "common/qt/titled_endpoint.h"
 #include "common/qt/virtual_keys.h"
+#include "scorer/app/board_keys.h"
 #include "scorer/app/board_view.h"
 #include "scorer/engine/scorer.h"
 
@@ -27,11 +28,14 @@ frmMainWindow::frmMainWindow(Scorer& scorer, BoardView* view, QWidget* parent)
   setMinimumSize(160, 120);
   resize(1344, 768);
   endpoint_->FollowWindowTitle(this);
+  // While one of the scorer's modal windows is open it takes the keys, as it takes typed ones.
   connect(endpoint_, &TitledEndpoint::keyDown, this, [this](int key) {
+    if (BoardKeyTarget* open = OpenBoardKeyTarget()) return open->BoardKey(key, true);
     scorer_.KeyDown(key, 0);
     emit engineTouched();
   });
   connect(endpoint_, &TitledEndpoint::keyUp, this, [this](int key) {
+    if (BoardKeyTarget* open = OpenBoardKeyTarget()) return open->BoardKey(key, false);
     scorer_.KeyUp(key, 0);
     emit engineTouched();
   });

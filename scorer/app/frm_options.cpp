@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/qt/app_folder.h"
+#include "common/qt/titled_endpoint.h"
 #include "common/qt/virtual_keys.h"
 #include "common/titles.h"
 
@@ -38,8 +39,13 @@ QColor ColorOf(std::int32_t windows) {
 }  // namespace
 
 frmOptions::frmOptions(OptionsFrame& frame, const KeyCodeMap& keys, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), frame_(frame), keys_(keys) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      frame_(frame),
+      keys_(keys),
+      endpoint_(new TitledEndpoint(this)) {
   setWindowTitle(ToQString(GetOptionTitle()));
+  endpoint_->FollowWindowTitle(this);
+  ConnectBoardKeys(endpoint_, this, this);
   setModal(true);
   auto* grid = new QGridLayout(this);
   // Rows: the untitled controls on top (labels) and at the bottom (buttons); indexed controls
@@ -127,7 +133,12 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
     return;
   }
-  frame_.KeyDown(vk, keys_);
+  BoardKey(vk, true);
+}
+
+void frmOptions::BoardKey(int keyCode, bool down) {
+  if (!down) return;
+  frame_.KeyDown(keyCode, keys_);
   Refresh();
 }
 

@@ -7,13 +7,16 @@
 #include <string>
 
 #include "common/key_codes.h"
+#include "scorer/app/board_keys.h"
 #include "scorer/engine/options/options_frame.h"
 
 class QKeyEvent;
 
 namespace quiverly {
 
-class frmOptions : public QDialog {
+class TitledEndpoint;
+
+class frmOptions : public QDialog, public BoardKeyTarget {
   Q_OBJECT
  public:
   frmOptions(OptionsFrame& frame, const KeyCodeMap& keys, QWidget* parent = nullptr);
@@ -21,6 +24,8 @@ class frmOptions : public QDialog {
   QWidget* Widget(const std::string& name) const;
   // Draws the model's state again; closes the window once the model closed.
   void Refresh();
+  // A key of the board, typed or posted: the frame acts on key down.
+  void BoardKey(int keyCode, bool down) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -31,6 +36,7 @@ class frmOptions : public QDialog {
   OptionsFrame& frame_;
   const KeyCodeMap& keys_;
   std::map<std::string, QWidget*> widgets_;
+  TitledEndpoint* endpoint_;
 };
 
 // What the scorer's host does to show a frame modally over the main window.

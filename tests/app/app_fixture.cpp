@@ -39,11 +39,9 @@ AppFixture::AppFixture(const std::vector<IniSetting>& settings, bool start) {
 }
 
 int AppFixture::KeyOf(const std::string& name) const {
-  int index = IndexOfSegment(name);
-  if (name == "CHG") index = kIdxCHG;
-  if (name == "RST") index = kIdxRST;
-  if (name == "OUT") index = kIdxOUT;
-  return index < 0 ? 0 : app_->scorer().keyCodes().iKeyCode[static_cast<std::size_t>(index)];
+  for (int index = 0; index <= kIdxSTK; ++index)
+    if (KeyName(index) == name) return app_->scorer().keyCodes().iKeyCode[static_cast<std::size_t>(index)];
+  return 0;
 }
 
 bool AppFixture::StartCountUp(int players) {

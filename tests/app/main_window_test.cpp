@@ -194,6 +194,84 @@ class ScorerWindowTest : public QObject {
     QCOMPARE(f.Ini("GAMETYPE", "LASTGAME"), std::string("01"));
   }
 
+  // Every titled window of the scorer takes the board's keys posted by title, as a USB-IO driver
+  // or an input pad sends them, and keys posted to the main window while one is open go to it.
+  void titledWindowsAnswerPostedKeys() {
+    const QString main = ToQString(GetMainTitle());
+    const QString select = ToQString(GetSelectTitle());
+    const QString option = ToQString(GetOptionTitle());
+    const QString names = ToQString(GetInputNameTitle());
+    const QString stack = ToQString(GetStackTitle());
+    struct Case {
+      const char* what;
+      int game;
+      int players;
+      QString window;  // the title of the window that opens
+      QString postTo;
+      QStringList keys;
+      std::function<void(AppFixture&)> open;
+      std::function<bool(AppFixture&)> done;
+    };
+    auto throwOne = [](AppFixture& f) {
+      Scorer& s = f.s();
+      s.KeyDown(f.KeyOf("T20"), 0);
+      s.KeyUp(f.KeyOf("T20"), 0);
+      QVERIFY(WaitFor([&] { return s.iDartCount == 1; }));
+      QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
+    };
+    const std::vector<Case> cases = {
+        {"Fix question, to its own title", k301, 1, select, select, {"CHG"},
+         [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
+         [](AppFixture& f) { return f.s().iScore[1] == 301; }},
+        {"Fix question, to the main window", k301, 1, select, main, {"CHG"},
+         [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
+         [](AppFixture& f) { return f.s().iScore[1] == 301; }},
+        {"Fix question cancelled", k301, 1, select, select, {"RST"},
+         [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
+         [](AppFixture& f) { return f.s().iScore[1] == 241; }},
+        {"handicap window", k301, 2, option, option, {"D04", "CHG"},
+         [](AppFixture& f) { f.s().Click("btnUtil"); },
+         [](AppFixture& f) { return f.s().iScore[1] == 201 && f.s().bHandicap; }},
+        {"handicap window, to the main window", k301, 2, option, main, {"D04", "RST"},
+         [](AppFixture& f) { f.s().Click("btnUtil"); },
+         [](AppFixture& f) { return f.s().iScore[1] == 301 && !f.s().bHandicap; }},
+        {"name entry", kCountUp, 2, names, names, {"CHG"},
+         [](AppFixture& f) { f.s().DblClick("lblPlayerLabel(1)"); },
+         [](AppFixture& f) { return !f.s().bNameEntryOpen; }},
+        {"stuck-key box", kCountUp, 1, stack, stack, {"CHG"},
+         [&](AppFixture& f) {
+           f.s().dtLastStuck -= 5000;  // the first five seconds after start take no stuck signal
+           QCOMPARE(Posted({main, "key", QString::number(f.KeyOf("STK"))}), 0);
+         },
+         [](AppFixture& f) { return f.s().iDialogResult != -1; }},
+    };
+    for (const Case& c : cases) {
+      AppFixture f;
+      Scorer& s = f.s();
+      for (int step = 0; step < kGameKindCount && s.iGameKind != c.game; ++step) s.Click("btnGameChg(1)");
+      s.Click("optPlayers(" + std::to_string(c.players) + ")");
+      s.KeyDown(kSpaceKey, 0);
+      s.KeyUp(kSpaceKey, 0);
+      QVERIFY2(WaitFor([&] { return s.iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy && !s.Holding(); }),
+               c.what);
+      QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
+      QVERIFY2(WaitFor([&] { return f.app().Window()->windowTitle() == main; }), c.what);
+      // Once the window is up, the keys are posted to it (or to the main window) from outside.
+      bool posted = false;
+      QTimer poll;
+      connect(&poll, &QTimer::timeout, [&] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (posted || !open || open->windowTitle() != c.window) return;
+        posted = true;
+        for (const QString& key : c.keys) Posted({c.postTo, "key", QString::number(f.KeyOf(ToUtf8(key)))});
+      });
+      poll.start(20);
+      c.open(f);
+      QVERIFY2(WaitFor([&] { return posted && !QApplication::activeModalWidget(); }), c.what);
+      QVERIFY2(WaitFor([&] { return c.done(f); }), c.what);
+    }
+  }
+
   void segmentButtonsSendTheirKeys() {
     AppFixture f({{"WINDOW", "DIRECT_SIZE", "0"}});
     QVERIFY(f.StartCountUp(1));
