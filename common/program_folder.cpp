@@ -87,7 +87,7 @@ bool FillProgramFolder(const std::filesystem::path& defaults, const std::filesys
   bool ok = true;
   fs::recursive_directory_iterator it(defaults, fs::directory_options::none, ec);
   if (ec) return false;
-  for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+  for (const fs::recursive_directory_iterator end{}; it != end; it.increment(ec)) {
     if (ec) return false;
     const fs::path target = folder / it->path().lexically_relative(defaults);
     if (it->is_directory(ec)) {
