@@ -3,10 +3,11 @@
 # would: no QUIVERLY_HOME, a fresh HOME. The program folder must appear in the user's data home,
 # filled from the installed defaults; a match keeps its records there, and later starts keep
 # both the records and the player's own settings.
-# Arguments: the build folder, a runner script that plays one whole match.
+# Arguments: cmake, the build folder, a runner script that plays one whole match.
 set -eu
-build=$1
-match=$2
+cmake=$1
+build=$2
+match=$3
 root=$(mktemp -d)
 scorer_pid=
 cleanup() {
@@ -19,7 +20,7 @@ fail() {
   exit 1
 }
 
-DESTDIR="$root/dest" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr >/dev/null
 usr="$root/dest/usr"
 for f in bin/quiverly bin/quiverly-script bin/quiverly-post \
     share/quiverly/QUIVERLY.ini share/quiverly/KEYCODE.ini share/quiverly/ARRANGE.ini \
