@@ -2,7 +2,9 @@
 
 namespace quiverly {
 
-std::string GetMainTitle() { return "Quiverly Soleil ver0.100"; }
+std::string ProgramVersion() { return QUIVERLY_VERSION; }
+
+std::string GetMainTitle() { return "Quiverly Soleil ver" + ProgramVersion(); }
 std::string GetSelectTitle() { return GetMainTitle() + " SELECT"; }
 std::string GetOptionTitle() { return GetMainTitle() + " OPTION"; }
 std::string GetInputNameTitle() { return "Select / Input Name"; }

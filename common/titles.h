@@ -5,6 +5,7 @@
 
 namespace quiverly {
 
+std::string ProgramVersion();      // the release, as --version prints it ("0.100")
 std::string GetMainTitle();        // the scorer's main window
 std::string GetSelectTitle();      // the scorer's message and selection dialog
 std::string GetOptionTitle();      // the scorer's options window

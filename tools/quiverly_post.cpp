@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/titles.h"
 #include "common/window_messages.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int kBadArguments = 2;
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "Usage: quiverly-post TITLE keydown|keyup|key|close|dblclick [WPARAM]\n"
+      "       quiverly-post --help | --version\n"
       "\n"
       "Posts one message to the Quiverly window titled TITLE (exactly, case and blanks included).\n"
       "  keydown, keyup  a key message; WPARAM is the key code (0..65535), required\n"
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintUsage(stdout);
+      return kDelivered;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("quiverly-post %s\n", ProgramVersion().c_str());
       return kDelivered;
     }
   }

@@ -1,11 +1,59 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
+#include "common/qt/display_check.h"
 #include "common/single_instance.h"
+#include "common/titles.h"
 #include "scorer/app/scorer_app.h"
 #include "scorer/app/shots.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: quiverly [--help] [--version]\n"
+    "\n"
+    "The Quiverly darts scorer. The dartboard's segment switches reach it as key strokes (from the\n"
+    "board's keyboard controller, a USB-IO board or an input pad); it plays Count-Up, Eagle's Eye,\n"
+    "the zero-one games 301 to 1501, Cricket and more for up to four players, and keeps a statistics\n"
+    "log and rankings. A PC keyboard stands in for a board; KEYCODE.ini maps the keys.\n"
+    "\n"
+    "The program folder holds the settings (QUIVERLY.ini, KEYCODE.ini), the records (STATS.csv,\n"
+    "log.txt, tmp.txt, HISCORE.ini), the sounds and pictures. It is QUIVERLY_HOME when that is set;\n"
+    "else the executable's folder for a portable copy; else, for an installed program,\n"
+    "$XDG_DATA_HOME/quiverly (by default ~/.local/share/quiverly), filled from the installed\n"
+    "defaults at the first start. A file already there is never replaced.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this text and exit\n"
+    "  --version      print the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  QUIVERLY_HOME    the program folder\n"
+    "  XDG_DATA_HOME    where an installed scorer keeps its program folder\n"
+    "  QT_QPA_PLATFORM  the Qt platform (offscreen runs without a screen)\n"
+    "\n"
+    "Exit status: 0 after a normal end or when another scorer already runs, 1 without a display.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Information options end the program before anything needs a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("quiverly %s\n", quiverly::ProgramVersion().c_str());
+      return 0;
+    }
+  }
+  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
+    std::fprintf(stderr, "quiverly: %s; the scorer needs a graphical session\n", reason->c_str());
+    return 1;
+  }
   // A second start ends at once, before any window appears.
   if (quiverly::AnotherInstanceRuns("QUIVERLY")) return 0;
   quiverly::PreferWorkingMediaBackend();

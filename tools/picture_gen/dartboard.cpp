@@ -46,7 +46,7 @@ void DrawDartboard(QPainter& p, QPointF c, double radius, const BoardStyle& styl
   p.setBrush(surround);
   p.drawEllipse(c, radius, radius);
 
-  const QPen wire(style.wire, std::max(1.0, 1.2 * unit));
+  const QPen wire = style.wires ? QPen(style.wire, std::max(1.0, 1.2 * unit)) : QPen(Qt::NoPen);
   for (int i = 0; i < 20; ++i) {
     const double start = 90.0 - 9.0 - 18.0 * i;  // segment 20 centred at the top
     const bool even = i % 2 == 0;

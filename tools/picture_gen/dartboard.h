@@ -14,6 +14,7 @@ struct BoardStyle {
   QColor green{22, 140, 70};
   QColor wire{190, 190, 200};
   bool numbers = true;
+  bool wires = true;  // the spider between the segments; too dense to read on small pictures
   double opacity = 1.0;
   double rotationDegrees = 0;  // turns the whole board, for motion across frames
 };

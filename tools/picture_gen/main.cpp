@@ -1,4 +1,5 @@
-// Paints the pack's pictures as PNG files into the folder given on the command line.
+// Paints the pack's pictures as PNG files into the folder given on the command line; with --icons,
+// the programs' icon at every size of the desktop's icon theme instead.
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "tools/picture_gen/icon.h"
 #include "tools/picture_gen/pictures.h"
 #include "tools/resource_pack/pack_layout.h"
 
@@ -28,14 +30,28 @@ bool Save(const QImage& image, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);  // fonts need a GUI application, even offscreen
+  using namespace quiverly;
+  if (argc == 3 && std::string(argv[1]) == "--icons") {
+    // The theme's layout: <theme folder>/<n>x<n>/apps/quiverly.png.
+    const std::filesystem::path theme = argv[2];
+    for (const int size : picturegen::kIconSizes) {
+      const std::string name = std::to_string(size) + "x" + std::to_string(size);
+      std::error_code ec;
+      std::filesystem::create_directories(theme / name / "apps", ec);
+      if (!Save(picturegen::AppIcon(size), theme / name / "apps" / "quiverly.png")) {
+        std::fprintf(stderr, "cannot write the icons into %s\n", theme.string().c_str());
+        return 1;
+      }
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <image folder>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <image folder> | --icons <icon theme folder>\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  using namespace quiverly;
   bool ok = Save(picturegen::BackPicture(), folder / std::string(pack::kBackFile)) &&
             Save(picturegen::MenuPicture(1), folder / std::string(pack::kMenu1File)) &&
             Save(picturegen::MenuPicture(2), folder / std::string(pack::kMenu2File));

@@ -7,6 +7,7 @@
 
 #include "common/ini_file.h"
 #include "common/program_folder.h"
+#include "common/titles.h"
 #include "tools/script_runner/script_runner.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       std::cout << script::HelpText();
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "quiverly-script " << ProgramVersion() << "\n";
       return 0;
     } else if (arg == "--home") {
       home = value("a folder");

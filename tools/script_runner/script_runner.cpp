@@ -379,13 +379,15 @@ int RunScript(std::istream& script, const RunOptions& options, std::ostream& out
 }
 
 std::string HelpText() {
-  return R"(Usage: quiverly-script [--home DIR] [--set SECTION.KEY=VALUE]... [--seed N] [--now "YYYY-MM-DD hh:mm:ss"] SCRIPT
+  return R"(Usage: quiverly-script [--help] [--version] [--home DIR] [--set SECTION.KEY=VALUE]... [--seed N] [--now "YYYY-MM-DD hh:mm:ss"] SCRIPT
 
 Runs the scorer engine headless on a virtual clock. The program starts (start-up and first
 activation) before the first line, with DIR as its program folder (settings are read from it and
 records written to it). --set SECTION.KEY=VALUE writes one QUIVERLY.ini value into that folder
 before the start (repeatable). --seed seeds the random generator (default 1); --now sets the local time
 at start (default "2026-01-01 12:00:00"). SCRIPT "-" reads standard input.
+Without --home the program folder is the scorer's: QUIVERLY_HOME, else the executable's folder for a
+portable copy, else $XDG_DATA_HOME/quiverly (~/.local/share/quiverly) for an installed program.
 
 Script lines, one command a line; '#' starts a comment line:
   wait MS                 advance the clock MS ms, running every timer that falls due

@@ -1,0 +1,32 @@
+#include "common/qt/display_check.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace quiverly {
+
+std::optional<std::string> NoDisplayReason(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return std::nullopt;
+  }
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("QT_QPA_PLATFORM")) return std::nullopt;
+  if (set("DISPLAY")) {
+    if (::Display* display = XOpenDisplay(nullptr)) {
+      XCloseDisplay(display);
+      return std::nullopt;
+    }
+    // A Wayland session may still serve the windows when its X server is gone.
+    if (set("WAYLAND_DISPLAY")) return std::nullopt;
+    return std::string("cannot open the display ") + std::getenv("DISPLAY");
+  }
+  if (set("WAYLAND_DISPLAY")) return std::nullopt;
+  return std::string("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+}  // namespace quiverly
