@@ -41,7 +41,6 @@ class RecordingHost final : public Host {
     same.names = r.names;
     return same;
   }
-  void OptionsWindow() override {}
   // The options frames: a test plays them; without one they close as a host without a window does.
   std::function<void(ZeroOneRulesWindow&)> onRules;
   std::function<void(HandicapWindow&)> onHandicap;
