@@ -150,7 +150,8 @@ class ScriptHost final : public QuietHost {
       }
       if (!frame.Closed()) frame.Click("btnOK");
       if (frame.Closed()) return;
-      out_ << "note: line " << line << ": the " << window << " refused OK and was closed\n";
+      out_ << "note: line " << line << ": the " << window << " refused OK and was "
+           << (kind == Answer::Kind::kOptions ? "left without writing or changing anything" : "closed") << "\n";
     }
     close();
   }
