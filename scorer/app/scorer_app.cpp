@@ -26,7 +26,9 @@
 #include "scorer/app/frm_options.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/engine/dialogs/dialog_box.h"
+#include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/segment_enable.h"
 #include "scorer/engine/options/zero_one_rules.h"
 
 namespace quiverly {
@@ -160,9 +162,14 @@ NameEntryResult ScorerApp::NameEntry(const NameEntryRequest& request) {
   return result;
 }
 
-void ScorerApp::OptionsWindow() {
-  // The settings live in QUIVERLY.ini; the desktop's editor opens it.
-  OpenDocument(IniPath(kMainIniFile).string());
+void ScorerApp::ShowBaseSettingsWindow(BaseSettingsWindow& window) {
+  RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
+  Mirror();
+}
+
+void ScorerApp::ShowSegmentWindow(SegmentEnableWindow& window) {
+  RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
+  Mirror();
 }
 
 void ScorerApp::ShowRulesWindow(ZeroOneRulesWindow& window) {

@@ -45,7 +45,8 @@ class ScorerApp : public QObject, public Host {
   int Question(const QuestionRequest& request) override;
   int NumberPicker(const NumberRequest& request) override;
   NameEntryResult NameEntry(const NameEntryRequest& request) override;
-  void OptionsWindow() override;
+  void ShowBaseSettingsWindow(BaseSettingsWindow& window) override;
+  void ShowSegmentWindow(SegmentEnableWindow& window) override;
   void ShowRulesWindow(ZeroOneRulesWindow& window) override;
   void ShowHandicapWindow(HandicapWindow& window) override;
   void MessageBox(const std::string& title, const std::string& text) override;

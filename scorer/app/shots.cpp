@@ -88,6 +88,20 @@ class Shooter {
     names.message = "NEW RECORD!  名前を選んでOKを押して下さい";
     WithModal("name_entry", [&] { app_.NameEntry(names); },
               [](QWidget* w) { static_cast<frmInputName*>(w)->ClickOk(); });
+    // The options window from the menu: its base settings as stored, then the segment frame with
+    // the doubles off; both closed by their START key.
+    auto ok = [this](QWidget* w) {
+      static_cast<frmOptions*>(w)->BoardKeyDown(s_.keyCodes().iKeyCode[kIdxCHG]);
+    };
+    WithModal("options_base", [this] { s_.Click("btnSetting"); }, ok);
+    WithModal("options_segments", [this] { s_.Click("btnSpecial"); }, [this, ok](QWidget* w) {
+      if (auto* b = qobject_cast<QAbstractButton*>(static_cast<frmOptions*>(w)->Widget("btnAllDisable(2)"))) b->click();
+      app_.Pump(300);
+      Save(w, "options_segments");
+      // Every segment back on before OK, so the matches photographed later score as usual.
+      if (auto* b = qobject_cast<QAbstractButton*>(static_cast<frmOptions*>(w)->Widget("btnAllEnable(0)"))) b->click();
+      ok(w);
+    });
   }
 
   void Key(int vk) {

@@ -43,6 +43,7 @@ bool Scorer::Click(std::string_view name) {
   else if (base == "btnUtil") run([&] { ClickBtnUtil(); });
   else if (base == "btnExit") run([&] { ClickBtnExit(); });
   else if (base == "btnSetting") run([&] { ClickBtnSetting(); });
+  else if (base == "btnSpecial") run([&] { ClickBtnSpecial(); });
   else if (base == "btnStats") run([&] { ClickBtnStats(); });
   else if (base == "btnHelp") run([&] { ClickBtnHelp(); });
   else if (base == "btnDispAnother") run([&] { ClickBtnDispAnother(); });

@@ -175,7 +175,7 @@ constexpr Caption kCaptions[] = {
     {"btnDirectInput", "\xE6\x89\x8B"},  // hand
     {"btnStats", "\xE9\x9B\x86"},        // gather
     {"btnHelp", "\xEF\xBC\x9F"},         // full-width question mark
-    {"btnSpecial", "SEG"},
+    {"btnSpecial", "!!"},
     {"btnDispAnother", "ANOTHER"},
     {"chkInputName", "Input Name"},
     {"chkStatsHold", "Stats Hold"},

@@ -39,6 +39,8 @@ enum class LockKey { kNumLock, kScrollLock };
 
 class ZeroOneRulesWindow;
 class HandicapWindow;
+class BaseSettingsWindow;
+class SegmentEnableWindow;
 
 class Host {
  public:
@@ -48,13 +50,14 @@ class Host {
   virtual int Question(const QuestionRequest& request) = 0;
   virtual int NumberPicker(const NumberRequest& request) = 0;
   virtual NameEntryResult NameEntry(const NameEntryRequest& request) = 0;
-  // The options window on its basic page; it writes QUIVERLY.ini itself.
-  virtual void OptionsWindow() = 0;
   // The options window showing one of its frames, modal until the frame closes itself; the host
-  // forwards clicks, typing and keys to it. A host without such a window presses OK on the rules
-  // as they stand and CANCEL on the handicap.
+  // forwards clicks, typing, list choices and keys to it. A host without such a window presses
+  // OK on the rules as they stand and CANCEL on the handicap, and leaves the base settings and
+  // the segment frame unclosed: nothing is written and every segment counts.
   virtual void ShowRulesWindow(ZeroOneRulesWindow& window);
   virtual void ShowHandicapWindow(HandicapWindow& window);
+  virtual void ShowBaseSettingsWindow(BaseSettingsWindow& window);
+  virtual void ShowSegmentWindow(SegmentEnableWindow& window);
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
   virtual void Beep() = 0;
 

@@ -8,6 +8,8 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/options/base_settings.h"
+#include "scorer/engine/options/segment_enable.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -385,9 +387,8 @@ void Scorer::ClickBtnUtil() {
     ApplyNumLockEdit();
     iPendingKey = 0;
     dLastKeyTime = NowMs();
-    bOptionsOpen = true;
-    const bool swap = game->SetUpHandicap();
-    bOptionsOpen = false;
+    bool swap = false;
+    OpenOptionsWindow([&] { swap = game->SetUpHandicap(); });
     if (swap) {
       std::swap(strPlayerName[1], strPlayerName[2]);
       display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
@@ -416,18 +417,35 @@ void Scorer::DblClickLblMessage() {
   else display_.fraEffect.SetVisible(false);
 }
 
+bool Scorer::OpenOptionsWindow(const std::function<void()>& show) {
+  if (bOptionsOpen) return false;
+  bOptionsOpen = true;
+  keyCodes_.iSegEnabled.fill(kSegmentEnabled);
+  show();
+  bOptionsOpen = false;
+  return true;
+}
+
 void Scorer::DblClickLblGameType() {
   if (bOptionsOpen) return;
   iPendingKey = 0;
   dLastKeyTime = NowMs();
   ApplyNumLockEdit();
-  bOptionsOpen = true;
-  host_.OptionsWindow();
-  bOptionsOpen = false;
-  // The options window writes QUIVERLY.ini; its values take effect at once.
-  settings_ = ScorerSettings::LoadFromProgramFolder();
-  LoadSettings();
-  bLastRound = settings_.On(Setting::kLastRound);
+  BaseSettingsWindow window;
+  window.SetUpWindow2(IniFile::Load(IniPath(kMainIniFile)));
+  OpenOptionsWindow([&] { host_.ShowBaseSettingsWindow(window); });
+  if (window.Closed()) {
+    // The window wrote QUIVERLY.ini; the values marked so are taken now, the rest at the next start.
+    const auto& fields = BaseSettingFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (!fields[i].takenAtOnce) continue;
+      for (const SettingSpec& spec : SettingTable())
+        if (std::string_view(spec.section) == fields[i].section && std::string_view(spec.key) == fields[i].key)
+          settings_.Set(spec.id, window.StoredValue(i));
+    }
+    LoadSettings();
+    bLastRound = settings_.On(Setting::kLastRound);
+  }
   if (!settings_.On(Setting::kOptionOpe)) {
     display_.chkCenter.SetVisible(true);
     display_.chkEnableSingleOpe.SetVisible(true);
@@ -438,6 +456,19 @@ void Scorer::DblClickLblGameType() {
 }
 
 void Scorer::ClickBtnSetting() { DblClickLblGameType(); }
+
+void Scorer::ClickBtnSpecial() {
+  if (bOptionsOpen) return;
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+  SegmentEnableWindow window(host_);
+  OpenOptionsWindow([&] {
+    host_.ShowSegmentWindow(window);
+    if (window.Closed()) window.ApplyTo(keyCodes_);
+  });
+  iPendingKey = 0;
+  dLastKeyTime = NowMs();
+}
 
 void Scorer::DblClickLblPlayerLabel(int index) {
   if (index > 100) index -= 100;
@@ -587,6 +618,7 @@ void Scorer::MenuCommand(int keyCode) {
       case 12: ToggleCheck(d.chkSound, &Scorer::ClickChkSound); break;
       case 13: ToggleCheck(d.chkInputName, nullptr); break;
       case 14: ToggleCheck(d.chkCenter, &Scorer::ClickChkCenter); break;
+      case 9: if (d.btnSpecial.enabled) ClickBtnSpecial(); break;
       default: break;
     }
   }

@@ -14,7 +14,6 @@ class QuietHost : public Host {
   int Question(const QuestionRequest& r) override { return r.defaultResult; }
   int NumberPicker(const NumberRequest& r) override { return r.start; }
   NameEntryResult NameEntry(const NameEntryRequest& r) override { return {r.names, false}; }
-  void OptionsWindow() override {}
   void MessageBox(const std::string&, const std::string&) override {}
   void Beep() override {}
   int PlaySoundFile(const std::string&, bool) override { return 0; }

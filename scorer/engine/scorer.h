@@ -4,6 +4,7 @@
 // the Display, the Host, the files of the program folder or the ResultScreen.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,7 @@ class Scorer {
   void ClickBtnEffect(int index);
   void DblClickLblPlayerLabel(int index);
   void DblClickLblGameType();
+  void ClickBtnSpecial();
   void DblClickLblMessage();
   void ClickBtnDispAnother();
 
@@ -222,6 +224,9 @@ class Scorer {
   void FinishEndGame(bool writeStats);
   // The Round Extend dialog; returns the chosen round count or the default.
   int RunRoundExtend(int defaultRounds, int low, int high, const std::string& text);
+  // Shows a frame of the options window: a second opening is refused (false) while one is open,
+  // and every opening switches every segment on again.
+  bool OpenOptionsWindow(const std::function<void()>& show);
   // The first duties of every StartTurn: the buttons and counters of an open turn.
   void OpenTurnControls(bool utilEnabled);
   // Starts the turn-start hold and the player's footer (end of every StartTurn).

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "common/ini_file.h"
+#include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/segment_enable.h"
 #include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/scorer.h"
 #include "tests/support/temp_folder.h"
@@ -41,7 +43,6 @@ class RecordingHost final : public Host {
     same.names = r.names;
     return same;
   }
-  void OptionsWindow() override {}
   // The options frames: a test plays them; without one they close as a host without a window does.
   std::function<void(ZeroOneRulesWindow&)> onRules;
   std::function<void(HandicapWindow&)> onHandicap;
@@ -54,6 +55,18 @@ class RecordingHost final : public Host {
   void ShowHandicapWindow(HandicapWindow& w) override {
     if (onHandicap) onHandicap(w);
     else Host::ShowHandicapWindow(w);
+  }
+  std::function<void(BaseSettingsWindow&)> onBaseSettings;
+  std::function<void(SegmentEnableWindow&)> onSegments;
+  int baseSettingsShown = 0;
+  int segmentsShown = 0;
+  void ShowBaseSettingsWindow(BaseSettingsWindow& w) override {
+    ++baseSettingsShown;
+    if (onBaseSettings) onBaseSettings(w);
+  }
+  void ShowSegmentWindow(SegmentEnableWindow& w) override {
+    ++segmentsShown;
+    if (onSegments) onSegments(w);
   }
   void MessageBox(const std::string& title, const std::string& text) override { messages.push_back(title + ": " + text); }
   void Beep() override { ++beeps; }

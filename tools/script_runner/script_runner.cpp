@@ -11,7 +11,9 @@
 #include "common/key_codes.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/quiet_host.h"
+#include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/segment_enable.h"
 #include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/scorer.h"
 
@@ -31,6 +33,17 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+long long ParseNumber(const std::string& text, const char* what) {
+  try {
+    std::size_t used = 0;
+    const long long v = std::stoll(text, &used);
+    if (used != text.size()) throw std::invalid_argument(text);
+    return v;
+  } catch (const std::exception&) {
+    throw ScriptError(std::string("expected ") + what + ", got '" + text + "'");
+  }
+}
+
 // What a control shows for an expectation: its text when a text was asked for ("TEXT" or a
 // bare text), else the state word of the same kind as asked.
 std::string StateOf(const Control& c, const std::string& want) {
@@ -38,6 +51,9 @@ std::string StateOf(const Control& c, const std::string& want) {
   if (want == "visible" || want == "hidden") return shown ? "visible" : "hidden";
   if (want == "enabled" || want == "disabled") return c.enabled ? "enabled" : "disabled";
   if (want == "checked" || want == "unchecked") return c.checked ? "checked" : "unchecked";
+  if (want == "focused" || want == "unfocused") return c.focused ? "focused" : "unfocused";
+  if (c.listIndex >= 0 && c.listIndex < static_cast<int>(c.items.size()) && c.text.empty())
+    return c.items[static_cast<std::size_t>(c.listIndex)];
   return c.text;
 }
 
@@ -80,12 +96,18 @@ class ScriptHost final : public QuietHost {
     }
     return result;
   }
-  void OptionsWindow() override { Take(Answer::Kind::kOptions, "options window"); }
+  // The base settings and segment frames have no close box: one left open writes and changes nothing.
+  void ShowBaseSettingsWindow(BaseSettingsWindow& w) override {
+    RunFrame(w, Answer::Kind::kOptions, "options window", [] {});
+  }
+  void ShowSegmentWindow(SegmentEnableWindow& w) override {
+    RunFrame(w, Answer::Kind::kOptions, "options window", [] {});
+  }
   void ShowRulesWindow(ZeroOneRulesWindow& w) override {
     RunFrame(w, Answer::Kind::kRules, "per-player rules window", [&] { w.ClickOk(); });
   }
   void ShowHandicapWindow(HandicapWindow& w) override {
-    RunFrame(w, Answer::Kind::kHandicap, "handicap window", [&] { w.ClickCancel(); }, &w);
+    RunFrame(w, Answer::Kind::kHandicap, "handicap window", [&] { w.ClickCancel(); });
   }
   const KeyCodeMap* keys = nullptr;
   std::string failure;  // an expectation inside an options frame that did not hold
@@ -107,8 +129,7 @@ class ScriptHost final : public QuietHost {
   }
   // Plays the queued steps on a frame, then presses OK; a frame that stays open (refused values)
   // or has no answer queued is closed the way its window closes by itself.
-  void RunFrame(OptionsFrame& frame, Answer::Kind kind, const std::string& window, const std::function<void()>& close,
-                HandicapWindow* handicap = nullptr) {
+  void RunFrame(OptionsFrame& frame, Answer::Kind kind, const std::string& window, const std::function<void()>& close) {
     const std::optional<Answer> a = Take(kind, window);
     if (a) {
       for (const std::string& step : a->names) {
@@ -122,8 +143,13 @@ class ScriptHost final : public QuietHost {
           if (actual != want && failure.empty())
             failure = window + ": " + step + "\n  expected: " + want + "\n  actual:   " + actual;
         } else if (eq != std::string::npos) {
-          if (!handicap || !handicap->SetText(step.substr(0, eq), step.substr(eq + 1)))
-            throw ScriptError("the " + window + " has no text box '" + step.substr(0, eq) + "'");
+          const std::string name = step.substr(0, eq), value = step.substr(eq + 1);
+          if (name.rfind("cbo", 0) == 0) {
+            if (!frame.SelectItem(name, static_cast<int>(ParseNumber(value, "a list index"))))
+              throw ScriptError("the " + window + " has no list '" + name + "' with an entry " + value);
+          } else if (!frame.SetText(name, value)) {
+            throw ScriptError("the " + window + " has no text box '" + name + "'");
+          }
         } else if (const int index = IndexOfSegment(step); index >= 0 || step == "START" || step == "FIX") {
           const int i = step == "START" ? kIdxCHG : step == "FIX" ? kIdxRST : index;
           if (keys) frame.KeyDown(keys->iKeyCode[static_cast<std::size_t>(i)], *keys);
@@ -133,7 +159,8 @@ class ScriptHost final : public QuietHost {
       }
       if (!frame.Closed()) frame.Click("btnOK");
       if (frame.Closed()) return;
-      out_ << "note: line " << line << ": the " << window << " refused OK and was closed\n";
+      out_ << "note: line " << line << ": the " << window << " refused OK and was "
+           << (kind == Answer::Kind::kOptions ? "left without writing or changing anything" : "closed") << "\n";
     }
     close();
   }
@@ -175,16 +202,6 @@ std::string ParseQuoted(const std::string& rest) {
   return out;
 }
 
-long long ParseNumber(const std::string& text, const char* what) {
-  try {
-    std::size_t used = 0;
-    const long long v = std::stoll(text, &used);
-    if (used != text.size()) throw std::invalid_argument(text);
-    return v;
-  } catch (const std::exception&) {
-    throw ScriptError(std::string("expected ") + what + ", got '" + text + "'");
-  }
-}
 
 std::string Describe(const Control& c) {
   std::string s = c.name + " \"" + Escape(c.text) + "\"";
@@ -287,12 +304,11 @@ class Runner {
         a.names.push_back(Trim(rest.substr(7)));
       } else if (rest == "swap") {
         a.kind = Answer::Kind::kSwap;
-      } else if (rest == "options") {
-        a.kind = Answer::Kind::kOptions;
-      } else if (rest.rfind("rules", 0) == 0 || rest.rfind("handicap", 0) == 0) {
+      } else if (rest.rfind("rules", 0) == 0 || rest.rfind("handicap", 0) == 0 || rest.rfind("options", 0) == 0) {
         const bool rules = rest.rfind("rules", 0) == 0;
-        a.kind = rules ? Answer::Kind::kRules : Answer::Kind::kHandicap;
-        std::istringstream steps(rest.substr(rules ? 5 : 8));
+        const bool options = rest.rfind("options", 0) == 0;
+        a.kind = rules ? Answer::Kind::kRules : options ? Answer::Kind::kOptions : Answer::Kind::kHandicap;
+        std::istringstream steps(rest.substr(rules ? 5 : options ? 7 : 8));
         for (std::string step; steps >> step;) a.names.push_back(step);
       } else {
         a.number = static_cast<int>(ParseNumber(rest, "an answer"));
@@ -408,20 +424,27 @@ Script lines, one command a line; '#' starts a comment line:
                           Cancel, O K ...); a box without that button stops the script
   answer names A|B|C|D    queue the next name entry: the names of rows 1..4 (an empty field keeps the name)
   answer swap             queue the next name entry: its swap button "1P <-> 2P" pressed
-  answer options          queue the next options window: closed as it is
+  answer options STEP...  queue the next options window (btnSetting or a double click on lblGameType: the
+                          base settings; btnSpecial or S09: the segment enable frame), then OK
   answer rules STEP...    queue the next per-player rules window (zero-one, several players), then OK
   answer handicap STEP... queue the next handicap window (Fix at the very start of a match), then OK
-                          STEP is a click (chkDblOut(2), btnPlus100, btnPlayerSelect(2), btnSwap,
-                          btnCancelHandy ...), a board key (S06, D04, T20, SBL, START, FIX), a typed
-                          box (txtHandyScore(2)=301) or a check (chkDblIn(1)?disabled, txtHandyScore(1)?1).
-                          A window that refuses OK is closed as by CANCEL, with a note.
+                          STEP is a click (chkDblOut(2), btnPlus100, btnSwap, btnCancelHandy, chkKeyUP,
+                          chkSplash, chkBull(0), chkTriple(19), btnAllDisable(0), btnAllEnable(1) ...), a
+                          board key (S06, D04, T20, SBL, START, FIX), a typed box (txtHandyScore(2)=301,
+                          txtScanHoldTime=800), a list entry by index from 0 (cboNumLockST=1,
+                          cboDirectInput=3) or a check (chkDblIn(1)?disabled, txtHandyScore(1)?1,
+                          txtBusyTime?focused, cboNumLockED?制御しない).
+                          A window that refuses OK is closed as by CANCEL, with a note; the base settings
+                          and segment frames, which have no CANCEL, are left without writing or
+                          changing anything. The segment frame's question box ("確認" when some
+                          segments are off, "まじ？" when none is on) takes the next queued answer N.
   expect NAME "TEXT"      the control's text must equal TEXT (\n is a line break, \" a quote)
   expect NAME STATE       STATE is visible, hidden, enabled, disabled, checked or unchecked
   print [NAME]            write every visible control, or one control
 
 A modal window without a queued answer takes the answer of its close box (question box: its
 default button; number picker: its start value; name entry: names unchanged; rules window: OK as it stands;
-handicap window: CANCEL) and a note is printed.
+handicap window: CANCEL; options window: left open, nothing written or changed) and a note is printed.
 Exit status: 0 success, 1 an expect failed (the line, expected and actual value are printed),
 2 a script error (unknown command or control, bad argument; the line number is printed).
 )";

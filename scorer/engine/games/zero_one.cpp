@@ -86,9 +86,7 @@ void ZeroOneGame::NewMatch() {
   if (s.iPlayerMax >= 2 && anyRule) {
     ZeroOneRulesWindow window;
     window.SetUpWindow(rules, s.iPlayerMax);
-    s.bOptionsOpen = true;
-    s.host().ShowRulesWindow(window);
-    s.bOptionsOpen = false;
+    s.OpenOptionsWindow([&] { s.host().ShowRulesWindow(window); });
     if (window.Closed()) rules = window.UpdateOptions();
     s.iPendingKey = 0;
     s.dLastKeyTime = s.NowMs();

@@ -141,32 +141,29 @@ bool HandicapWindow::Click(std::string_view name) {
   return true;
 }
 
-bool HandicapWindow::SetText(std::string_view name, std::string_view text) {
-  Control* c = Find(name);
-  if (!c || name.substr(0, 3) != "txt") return false;
-  if (Press(*c)) c->SetText(text);
-  return true;
+bool HandicapWindow::SegmentKey(int index) {
+  // A key stands for a button only while that button can be pressed; otherwise it is typing.
+  auto press = [&](const std::string& name) {
+    Control* c = Find(name);
+    return c && Press(*c) && Click(name);
+  };
+  if (index == kIdxSBL) return press("btnSwap");
+  if (index == kIdxDBL) return press("btnMarkBL");
+  const int n = 20 - index / 3;
+  const int ring = index % 3;  // 0 treble, 1 double, 2 single
+  if (ring == 2 && n <= 4) return press("btnPlayerSelect(" + std::to_string(n) + ")");
+  if (ring == 1 && n <= 6)
+    return press(n <= 3 ? (n == 1 ? "btnPlus100" : n == 2 ? "btnPlus10" : "btnPlus1")
+                        : (n == 4 ? "btnMinus100" : n == 5 ? "btnMinus10" : "btnMinus1"));
+  if (ring == 0 && n >= 15) return press(kMarkNames[static_cast<std::size_t>(20 - n)]);
+  return false;
 }
 
-void HandicapWindow::SegmentKey(int index) {
-  if (index == kIdxSBL) {
-    Click("btnSwap");
-  } else if (index == kIdxDBL) {
-    Click("btnMarkBL");
-  } else {
-    const int n = 20 - index / 3;
-    const int ring = index % 3;  // 0 treble, 1 double, 2 single
-    if (ring == 2 && n <= 4) Click("btnPlayerSelect(" + std::to_string(n) + ")");
-    if (ring == 1 && n <= 6) Click(n <= 3 ? (n == 1 ? "btnPlus100" : n == 2 ? "btnPlus10" : "btnPlus1")
-                                          : (n == 4 ? "btnMinus100" : n == 5 ? "btnMinus10" : "btnMinus1"));
-    if (ring == 0 && n >= 15) Click(kMarkNames[static_cast<std::size_t>(20 - n)]);
-  }
-}
-
-void HandicapWindow::ResetKey() {
-  if (closed_) return;
+bool HandicapWindow::ResetKey() {
+  if (closed_) return false;
   ResetResult();
   closed_ = true;
+  return true;
 }
 
 void HandicapWindow::Ok() {

@@ -18,8 +18,6 @@ class HandicapWindow final : public OptionsFrame {
   explicit HandicapWindow(Host& host);
   void SetUpWindow3(int iPlayers, bool bType01, int iDefScore);
   bool Click(std::string_view name) override;
-  // Typing into a box (txtHandyScore(p), txtHandyMark(p,i)); false for another name.
-  bool SetText(std::string_view name, std::string_view text);
   void ClickCancel() { ResetKey(); }
 
   // The result, read by the main window after the window closed.
@@ -33,8 +31,8 @@ class HandicapWindow final : public OptionsFrame {
   Control txtHandyMark[5][7];
 
  private:
-  void SegmentKey(int index) override;
-  void ResetKey() override;
+  bool SegmentKey(int index) override;
+  bool ResetKey() override;
   void Ok() override;
   void Select(int player);
   void AddScore(int delta);

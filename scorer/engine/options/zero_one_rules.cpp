@@ -104,13 +104,14 @@ bool ZeroOneRulesWindow::Click(std::string_view name) {
   return false;
 }
 
-void ZeroOneRulesWindow::SegmentKey(int index) {
+bool ZeroOneRulesWindow::SegmentKey(int index) {
   // Singles only: index 3 × (20 − n) + 2 is the single of n.
-  if (index % 3 != 2 || index > 59) return;
+  if (index % 3 != 2 || index > 59) return false;
   const int n = 20 - index / 3;
   const int p = (n - 1) / 5 + 1;
   const int c = (n - 1) % 5;
   Toggle(Row(c)[static_cast<std::size_t>(p)], c);
+  return true;
 }
 
 void ZeroOneRulesWindow::Ok() {

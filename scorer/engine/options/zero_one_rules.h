@@ -25,7 +25,7 @@ class ZeroOneRulesWindow final : public OptionsFrame {
   Control lblPlayer[5], chkDblIn[5], chkMstIn[5], chkDblOut[5], chkMstOut[5], chkNoBull[5];
 
  private:
-  void SegmentKey(int index) override;
+  bool SegmentKey(int index) override;
   void Ok() override;
   void Toggle(Control* row, int column);
   std::array<Control*, 5> Row(int column);
