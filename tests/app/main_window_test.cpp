@@ -20,6 +20,7 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/form_layout.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/private_runtime.h"
 
 namespace quiverly {
 namespace {
@@ -211,6 +212,7 @@ class ScorerWindowTest : public QObject {
       QStringList keys;
       std::function<void(AppFixture&)> open;
       std::function<bool(AppFixture&)> done;
+      std::vector<test::IniSetting> settings = {};
     };
     auto throwOne = [](AppFixture& f) {
       Scorer& s = f.s();
@@ -235,6 +237,14 @@ class ScorerWindowTest : public QObject {
         {"handicap window, to the main window", k301, 2, option, main, {"D04", "RST"},
          [](AppFixture& f) { f.s().Click("btnUtil"); },
          [](AppFixture& f) { return f.s().iScore[1] == 301 && !f.s().bHandicap; }},
+        {"options window, from the menu", kCountUp, 1, option, main, {"CHG"},
+         [](AppFixture& f) {
+           f.s().Click("btnMenu");
+           f.s().Click("btnSetting");
+         },
+         [](AppFixture& f) { return f.s().iPlayerNum == 0; },
+         // Timings the window accepts, so that OK closes it.
+         {{"BUTTON", "SCANTIME", "100"}, {"BUTTON", "BUSYTIME", "500"}, {"BUTTON", "REMOVETIME", "100"}}},
         {"name entry", kCountUp, 2, names, names, {"CHG"},
          [](AppFixture& f) { f.s().DblClick("lblPlayerLabel(1)"); },
          [](AppFixture& f) { return !f.s().bNameEntryOpen; }},
@@ -246,7 +256,7 @@ class ScorerWindowTest : public QObject {
          [](AppFixture& f) { return f.s().iDialogResult != -1; }},
     };
     for (const Case& c : cases) {
-      AppFixture f;
+      AppFixture f(c.settings);
       Scorer& s = f.s();
       for (int step = 0; step < kGameKindCount && s.iGameKind != c.game; ++step) s.Click("btnGameChg(1)");
       s.Click("optPlayers(" + std::to_string(c.players) + ")");
@@ -258,16 +268,23 @@ class ScorerWindowTest : public QObject {
       QVERIFY2(WaitFor([&] { return f.app().Window()->windowTitle() == main; }), c.what);
       // Once the window is up, the keys are posted to it (or to the main window) from outside.
       bool posted = false;
+      bool leftOpen = false;
       QTimer poll;
       connect(&poll, &QTimer::timeout, [&] {
         QWidget* open = QApplication::activeModalWidget();
         if (posted || !open || open->windowTitle() != c.window) return;
         posted = true;
         for (const QString& key : c.keys) Posted({c.postTo, "key", QString::number(f.KeyOf(ToUtf8(key)))});
+        // A window the keys did not close is closed here, so a failure never hangs the test.
+        QTimer::singleShot(4000, open, [open, &leftOpen] {
+          leftOpen = true;
+          if (auto* dialog = qobject_cast<QDialog*>(open)) dialog->done(0);
+        });
       });
       poll.start(20);
       c.open(f);
       QVERIFY2(WaitFor([&] { return posted && !QApplication::activeModalWidget(); }), c.what);
+      QVERIFY2(!leftOpen, c.what);
       QVERIFY2(WaitFor([&] { return c.done(f); }), c.what);
     }
   }
@@ -668,10 +685,7 @@ class ScorerWindowTest : public QObject {
 }  // namespace quiverly
 
 int main(int argc, char** argv) {
-  // Private message and lock folder, so that a scorer running on this machine is not disturbed.
-  QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  quiverly::test::PrivateRuntimeFolder runtime;
   quiverly::PreferWorkingMediaBackend();
   QApplication app(argc, argv);
   quiverly::ScorerWindowTest test;

@@ -12,11 +12,12 @@
 #include "common/titles.h"
 #include "scorer/app/frm_options.h"
 #include "scorer/engine/options/base_settings.h"
-#include "scorer/engine/options/segment_enable.h"
-#include "scorer/engine/quiet_host.h"
-#include "tests/support/temp_folder.h"
 #include "scorer/engine/options/handicap.h"
+#include "scorer/engine/options/segment_enable.h"
 #include "scorer/engine/options/zero_one_rules.h"
+#include "scorer/engine/quiet_host.h"
+#include "tests/app/private_runtime.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -209,5 +210,10 @@ class OptionsWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(OptionsWindowTest)
+int main(int argc, char** argv) {
+  quiverly::test::PrivateRuntimeFolder runtime;  // the window listens under its title
+  QApplication app(argc, argv);
+  OptionsWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "options_window_test.moc"

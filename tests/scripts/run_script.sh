@@ -17,4 +17,7 @@ set --
 for s in $(sed -n 's/^#set[[:space:]]\{1,\}//p' "$script"); do
   set -- "$@" --set "$s"
 done
-exec "$runner" --home "$home" "$@" "$script"
+# Not exec: the shell must outlive the runner so that its EXIT trap removes the folder.
+status=0
+"$runner" --home "$home" "$@" "$script" || status=$?
+exit "$status"
