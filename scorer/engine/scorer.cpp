@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/ini_file.h"
+#include "common/message_folder.h"
 #include "common/numbers.h"
 #include "common/program_folder.h"
 #include "common/titles.h"
@@ -32,6 +33,7 @@ bool Scorer::Main() {
     bEnded = true;
     return false;
   }
+  RecoverRecords();
   Pump(0);
   settings_ = ScorerSettings::LoadFromProgramFolder();
   bSplashUp = !settings_.On(Setting::kNoSplash);
@@ -74,6 +76,10 @@ void Scorer::Activate() {
   iGameKind = 0;
   ClickBtnGameChg(2);
   ShowMainMenu();
+  TellRecordsNotKept(recordsLostAtStart_, true);
+  recordsLostAtStart_.clear();
+  // Without its private folder the scorer runs alone: the player must know why.
+  if (const std::string problem = MessageFolderProblem(); !problem.empty()) host_.MessageBox("QUIVERLY", problem);
   bLastRound = settings_.On(Setting::kLastRound);
   if (settings_.Int(Setting::kWindowAllScoreColor) > 0)
     display_.lblScoreAll.SetForeColor(settings_.Int(Setting::kWindowAllScoreColor));
@@ -475,7 +481,7 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
 
 int Scorer::RunRoundExtend(int defaultRounds, int low, int high, const std::string& text) {
   ApplyNumLockEdit();
-  const int stored = static_cast<int>(LeadingNumber(ReadIni("GAMETYPE", GameOptionKey(iGameKind, 'X'))));
+  const int stored = StoredRoundCount(*IniFile::Cached(IniPath(kMainIniFile)), iGameKind, low, high);
   iRoundCount = stored == 0 ? defaultRounds : stored;
   iDialogResult = host_.NumberPicker({GetSelectTitle(), text, low, high, iRoundCount});
   int rounds = defaultRounds;
