@@ -43,8 +43,13 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-std::string EntryKey(std::size_t header, std::string_view key) {
-  return std::to_string(header) + '\0' + Lower(key);
+// Entries are indexed under the lower-case name of their section: only the first header of a
+// name is ever looked in, so the name stands for it.
+std::string EntryKey(std::string_view section, std::string_view key) {
+  // The length first, so that no two pairs of names give one key (names may hold any byte).
+  std::string out = std::to_string(section.size()) + ':' + Lower(section);
+  out += Lower(key);
+  return out;
 }
 
 // What DecodeFileText would detect, without decoding the whole file.
@@ -163,13 +168,13 @@ void IniFile::BuildIndex() const {
   sectionIndex_.clear();
   entryIndex_.clear();
   // Entries under a repeated header are never found, as no lookup reaches past the first.
-  std::optional<std::size_t> header;
+  const std::string* section = nullptr;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     if (line.kind == Kind::kSection) {
-      header = sectionIndex_.emplace(Lower(line.name), i).second ? std::optional<std::size_t>(i) : std::nullopt;
-    } else if (line.kind == Kind::kEntry && header) {
-      entryIndex_.emplace(EntryKey(*header, line.name), i);
+      section = sectionIndex_.emplace(Lower(line.name), i).second ? &line.name : nullptr;
+    } else if (line.kind == Kind::kEntry && section != nullptr) {
+      entryIndex_.emplace(EntryKey(*section, line.name), i);
     }
   }
   indexed_ = true;
@@ -191,7 +196,7 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 const std::string* IniFile::Find(std::string_view section, std::string_view key) const {
   std::optional<std::size_t> header = FindSection(section);
   if (!header) return nullptr;
-  auto it = entryIndex_.find(EntryKey(*header, key));
+  auto it = entryIndex_.find(EntryKey(section, key));
   return it == entryIndex_.end() ? nullptr : &lines_[it->second].value;
 }
 
@@ -257,7 +262,24 @@ void IniFile::InsertLine(std::size_t at, std::string text) {
   }
   std::string raw = EncodeFileText(text, encoding_) + "\r\n";
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Classify(std::move(raw), std::move(text)));
-  DropIndex();
+  if (!indexed_) return;
+  // The index follows the lines that moved down, so a run of new keys costs no rebuild each.
+  for (auto& entry : sectionIndex_)
+    if (entry.second >= at) ++entry.second;
+  for (auto& entry : entryIndex_)
+    if (entry.second >= at) ++entry.second;
+  const Line& line = lines_[at];
+  if (line.kind == Kind::kSection) {
+    // A header goes in only at the end, for a section that is not there yet.
+    sectionIndex_.emplace(Lower(line.name), at);
+  } else if (line.kind == Kind::kEntry) {
+    std::size_t header = at;
+    while (header > 0 && lines_[header - 1].kind != Kind::kSection) --header;
+    if (header == 0) return;
+    const std::string& section = lines_[header - 1].name;
+    auto first = sectionIndex_.find(Lower(section));
+    if (first != sectionIndex_.end() && first->second == header - 1) entryIndex_.emplace(EntryKey(section, line.name), at);
+  }
 }
 
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -268,7 +290,7 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     InsertLine(lines_.size(), std::string(key) + "=" + std::string(value));
     return;
   }
-  if (auto it = entryIndex_.find(EntryKey(*header, key)); it != entryIndex_.end()) {
+  if (auto it = entryIndex_.find(EntryKey(section, key)); it != entryIndex_.end()) {
     // Rewritten in place under the same name, so the index stays as it is.
     const std::size_t i = it->second;
     std::string text = lines_[i].name + "=" + std::string(value);

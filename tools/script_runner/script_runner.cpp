@@ -166,6 +166,8 @@ std::string ParseQuoted(const std::string& rest) {
   return out;
 }
 
+constexpr long long kLongestWaitMs = 24LL * 60 * 60 * 1000;
+
 long long ParseNumber(const std::string& text, const char* what) {
   try {
     std::size_t used = 0;
@@ -222,7 +224,10 @@ class Runner {
     rest = Trim(rest);
     const ScorerSettings& s = scorer_.settings();
     if (cmd == "wait") {
-      Wait(ParseNumber(rest, "milliseconds"));
+      const long long ms = ParseNumber(rest, "milliseconds");
+      // Every timer tick of the wait is run: a day is more than any match needs.
+      if (ms < 0 || ms > kLongestWaitMs) throw ScriptError("wait must be 0.." + std::to_string(kLongestWaitMs) + " ms");
+      Wait(ms);
     } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
       const int vk = static_cast<int>(ParseNumber(rest, "a key code"));
       if (cmd != "keyup") scorer_.KeyDown(vk, 0);
@@ -376,7 +381,7 @@ before the start (repeatable). --seed seeds the random generator (default 1); --
 at start (default "2026-01-01 12:00:00"). SCRIPT "-" reads standard input.
 
 Script lines, one command a line; '#' starts a comment line:
-  wait MS                 advance the clock MS ms, running every timer that falls due
+  wait MS                 advance the clock MS ms (at most a day), running every timer that falls due
   key VK                  key down and key up of Windows virtual-key code VK
   keydown VK / keyup VK   one half of a key stroke
   dart SEG                the KEYCODE.ini key of SEG (T20, D05, S01, SBL, DBL, OUT), then wait SCANTIME+200
