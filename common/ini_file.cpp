@@ -308,6 +308,43 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   InsertLine(lastEntry + 1, std::string(key) + "=" + std::string(value));
 }
 
+void IniFile::SetAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::optional<std::size_t> header = FindSection(section);
+  if (!header) {
+    if (values.empty()) return;
+    Set(section, values.front().first, values.front().second);
+    header = FindSection(section);
+  }
+  std::vector<std::pair<std::string, std::string>> missing;
+  for (const auto& entry : values) {
+    if (Find(section, entry.first) != nullptr) {
+      Set(section, entry.first, entry.second);  // in place: the index stays
+      continue;
+    }
+    auto same = std::find_if(missing.begin(), missing.end(), [&](const auto& m) { return EqualNoCase(m.first, entry.first); });
+    if (same == missing.end()) {
+      missing.push_back(entry);
+    } else {
+      same->second = entry.second;
+    }
+  }
+  if (missing.empty()) return;
+  std::size_t lastEntry = *header;
+  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i)
+    if (lines_[i].kind == Kind::kEntry) lastEntry = i;
+  std::string& before = lines_[lastEntry].raw;
+  if (!before.empty() && before.back() != '\n' && before.back() != '\r') before += "\r\n";
+  std::vector<Line> fresh;
+  for (const auto& [key, value] : missing) {
+    std::string text = key + "=" + value;
+    std::string raw = EncodeFileText(text, encoding_) + "\r\n";
+    fresh.push_back(Classify(std::move(raw), std::move(text)));
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastEntry + 1), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+  DropIndex();
+}
+
 std::string IniFile::Serialize() const {
   std::string out;
   for (const Line& line : lines_) out += line.raw;
@@ -337,6 +374,13 @@ std::string ReadIniValue(const IniFile& ini, std::string_view section, std::stri
 
 void WriteIniValue(IniFile& ini, std::string_view section, std::string_view key, std::string_view value) {
   ini.Set(section, key, " " + std::string(value));
+}
+
+void WriteIniValues(IniFile& ini, std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::pair<std::string, std::string>> written;
+  written.reserve(values.size());
+  for (const auto& [key, value] : values) written.emplace_back(key, " " + value);
+  ini.SetAll(section, written);
 }
 
 std::string ReadIni(std::string_view section, std::string_view key, std::string_view file) {

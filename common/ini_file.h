@@ -34,6 +34,9 @@ class IniFile {
   const std::string* Find(std::string_view section, std::string_view key) const;
   // Writes "key=value" into the section; value is written exactly as given.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Several keys of one section at once: the same result as Set for each, with the new keys
+  // added in one go, so a large file is not shifted once per key.
+  void SetAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
   std::vector<std::string> Keys(std::string_view section) const;
 
@@ -88,6 +91,7 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
 // The same two rules over a document already in memory.
 std::string ReadIniValue(const IniFile& ini, std::string_view section, std::string_view key);
 void WriteIniValue(IniFile& ini, std::string_view section, std::string_view key, std::string_view value);
+void WriteIniValues(IniFile& ini, std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
 inline constexpr std::string_view kMainIniFile = "QUIVERLY.ini";
 

@@ -32,7 +32,8 @@ const char* const kRtcOrders[] = {"1. Clockwise", "2. CClockwise", "3. Small Ord
 }  // namespace
 
 void Scorer::LoadGameTable() {
-  const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(kMainIniFile));
+  const IniFile& ini = *file;
   std::array<int, 16> position{};
   for (int kind = 1; kind <= kGameKindCount; ++kind) {
     const std::string x(FindGame(kind)->keyName);
@@ -50,13 +51,14 @@ void Scorer::LoadGameTable() {
 }
 
 void Scorer::WriteGameOptions(IniFile& ini) const {
+  std::vector<std::pair<std::string, std::string>> values;
   for (int i = 0; i < 6; ++i)
-    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, static_cast<char>('0' + i)),
-                  display_.chkOption[i].checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
-  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'),
-                std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+    values.emplace_back(GameOptionKey(iGameKind, static_cast<char>('0' + i)), display_.chkOption[i].checked ? "1" : "0");
+  values.emplace_back(GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
+  values.emplace_back(GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
+  values.emplace_back(GameOptionKey(iGameKind, '6'),
+                      std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+  WriteIniValues(ini, "GAMETYPE", values);
 }
 
 void Scorer::SaveGameOptions() {
@@ -68,7 +70,8 @@ void Scorer::SaveGameOptions() {
 
 void Scorer::LoadGameOptions() {
   if (!FindGame(iGameKind)) return;
-  const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(kMainIniFile));
+  const IniFile& ini = *file;
   for (int i = 0; i < 6; ++i) display_.chkOption[i].SetChecked(StoredCheck(ini, iGameKind, static_cast<char>('0' + i)));
   display_.chkRoundExtend.SetChecked(StoredCheck(ini, iGameKind, '7'));
   iRoundCount = StoredRoundCount(ini, iGameKind, kMinExtendedRounds, kMaxExtendedRounds);
@@ -122,8 +125,8 @@ void Scorer::ClickBtnGameChg(int index) {
   bool storedExtend = false;
   if (index == 2 || index == 5) {
     LoadGameOptions();
-    const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
-    const int list = SettingInt(LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'))), 0, 5, 0);
+    const std::shared_ptr<const IniFile> ini = IniFile::Cached(IniPath(kMainIniFile));
+    const int list = SettingInt(LeadingNumber(ReadIniValue(*ini, "GAMETYPE", GameOptionKey(iGameKind, '6'))), 0, 5, 0);
     if (iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list);
     for (int i = 0; i < 6; ++i) stored[static_cast<std::size_t>(i)] = d.chkOption[i].checked;
     storedExtend = d.chkRoundExtend.checked;

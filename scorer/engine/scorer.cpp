@@ -47,7 +47,7 @@ bool Scorer::Main() {
   bSoundOn = true;
   display_.frmMainWindow.SetText(kMainTitleAtLoad);
   Pump(0);
-  soundTable_ = LoadSoundTable(IniFile::Load(ProgramFile(kResourceIniFile)));
+  soundTable_ = LoadSoundTable(*IniFile::Cached(ProgramFile(kResourceIniFile)));
   LoadSettings();
   for (int j = 1; j <= 4; ++j) strPlayerName[static_cast<std::size_t>(j)] = "PLAYER" + std::to_string(j);
   for (int n = 1; n <= kPresetNameCount; ++n)
@@ -129,16 +129,15 @@ void Scorer::ClickBtnExit() {
   // One write of the whole settings file, so an interrupted exit leaves the old file or the new one.
   IniFile ini = IniFile::Load(IniPath(kMainIniFile));
   auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-  WriteIniValue(ini, "GAMETYPE", "LASTGAME", two(iGameKind));
   int players = 1;
   for (int i = 1; i <= 4; ++i)
     if (display_.optPlayers[i].checked) players = i;
-  WriteIniValue(ini, "GAMETYPE", "PLAYERS", std::to_string(players));
+  WriteIniValues(ini, "GAMETYPE", {{"LASTGAME", two(iGameKind)}, {"PLAYERS", std::to_string(players)}});
   if (!display_.chkRobo.checked && FindGame(iGameKind)) WriteGameOptions(ini);
-  WriteIniValue(ini, "AWARDS", "DISABLE", display_.chkAwards.checked ? "1" : "0");
-  WriteIniValue(ini, "AWARDS", "SOUNDOFF", display_.chkSound.checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", "MAXROUND", display_.chkDispTotal.checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", "INPUTNAME", display_.chkInputName.checked ? "1" : "0");
+  WriteIniValues(ini, "AWARDS", {{"DISABLE", display_.chkAwards.checked ? "1" : "0"},
+                                 {"SOUNDOFF", display_.chkSound.checked ? "1" : "0"}});
+  WriteIniValues(ini, "GAMETYPE", {{"MAXROUND", display_.chkDispTotal.checked ? "1" : "0"},
+                                   {"INPUTNAME", display_.chkInputName.checked ? "1" : "0"}});
   ini.Save(IniPath(kMainIniFile));
   tmrRoboTurn.SetEnabled(false, NowMs());
   tmrBlink.SetEnabled(false, NowMs());

@@ -138,7 +138,7 @@ ScorerSettings ScorerSettings::Load(const IniFile& ini) {
   return s;
 }
 
-ScorerSettings ScorerSettings::LoadFromProgramFolder() { return Load(IniFile::Load(IniPath(""))); }
+ScorerSettings ScorerSettings::LoadFromProgramFolder() { return Load(*IniFile::Cached(IniPath(""))); }
 
 int ScorerSettings::Int(Setting id) const { return static_cast<int>(RoundHalfEven(Get(id).number)); }
 
