@@ -97,6 +97,7 @@ TEST(ScorerSettings, HugeNumbersOfTheGameTableReadAsTheirDefaults) {
   for (int kind : s.iMenuGame) EXPECT_NE(kind, kEaglesEye);  // a position off the menu puts it nowhere
   EXPECT_EQ(s.lGameForeColor[k301], 0);
   EXPECT_EQ(s.lGameBackColor[k301], INT32_MIN);
+  EXPECT_EQ(ScorerSettings::Load(IniFile::Parse("[WINDOW]\nDSPALLSCORE=1e12\n")).Int(Setting::kWindowAllScoreColor), 0);
   // The Round Extend count is written back as the game's default, not as a wrapped number.
   s.Click("btnGameChg(1)");
   EXPECT_EQ(ReadIni("GAMETYPE", "OPTION05X"), "0");
