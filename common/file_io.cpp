@@ -9,13 +9,15 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/file_layer.h"
+
 namespace quiverly {
 namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = Files().Write(fd, bytes.substr(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -45,8 +47,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::string temp = path.string() + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
+  FileLayer& files = Files();
+  std::string temp = path.string() + std::string(kTempFileMark) + "XXXXXX";
+  int fd = files.MakeTemp(temp);
   if (fd < 0) return false;
   // Keep the permissions of the file being replaced; a new file gets the usual 0644 less umask.
   struct stat old {};
@@ -58,27 +61,38 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ::umask(mask);
     mode &= ~mask;
   }
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
+  bool ok = files.Fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && files.Fsync(fd) == 0;
+  ok = (files.Close(fd) == 0) && ok;
+  if (ok && files.Rename(temp, path) == 0) {
+    // The new name is on disk only once the folder is; a failure here leaves the file whole.
+    files.SyncFolder(path.parent_path());
+    return true;
+  }
+  const int saved = errno;
+  files.Unlink(temp);
+  errno = saved;
   return false;
 }
 
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  FileLayer& files = Files();
+  int fd = files.OpenAppend(path);
   if (fd < 0) return false;
   struct stat before {};
   if (::fstat(fd, &before) != 0) {
-    ::close(fd);
+    files.Close(fd);
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  errno = 0;
+  bool ok = WriteAll(fd, bytes) && files.Fsync(fd) == 0;
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
   if (!ok) {
     // Take back whatever part of the record reached the file.
-    if (::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
+    if (files.Ftruncate(fd, before.st_size) == 0) files.Fsync(fd);
   }
-  ok = (::close(fd) == 0) && ok;
+  // Once flushed the bytes are in the file, whatever close then says.
+  files.Close(fd);
+  errno = error;
   return ok;
 }
 

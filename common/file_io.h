@@ -11,12 +11,17 @@ namespace quiverly {
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
+// What a temporary file of WriteFileAtomically is named: the file's name, this mark and six
+// letters or digits.
+inline constexpr std::string_view kTempFileMark = ".tmp-";
+
 // Replaces the file: the bytes go to a temporary file beside it, are flushed to disk, and the
 // temporary file is renamed over the old one. On any failure the old file stays as it was.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Appends the bytes with one write and flushes them. When the write cannot be completed the file
 // is cut back to its old length, so a record is either all there or not there at all.
+// Both keep errno of the failing call when they return false.
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // Looks a file up in a folder ignoring the case of its name, for files that were named on a

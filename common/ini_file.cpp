@@ -1,5 +1,11 @@
 #include "common/ini_file.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
 #include "common/file_io.h"
 #include "common/program_folder.h"
 #include "common/text_format.h"
@@ -30,6 +36,30 @@ std::string DecodeLine(std::string_view raw, TextEncoding encoding) {
   return encoding == TextEncoding::kUtf8 ? std::string(raw) : Cp932ToUtf8(raw);
 }
 
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Entries are indexed under the lower-case name of their section: only the first header of a
+// name is ever looked in, so the name stands for it.
+std::string EntryKey(std::string_view section, std::string_view key) {
+  // The length first, so that no two pairs of names give one key (names may hold any byte).
+  std::string out = std::to_string(section.size()) + ':' + Lower(section);
+  out += Lower(key);
+  return out;
+}
+
+// What DecodeFileText would detect, without decoding the whole file.
+TextEncoding DetectEncoding(std::string_view bytes) {
+  const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if (bom) bytes.remove_prefix(3);
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return (bom || !ascii) && IsValidUtf8(bytes) ? TextEncoding::kUtf8 : TextEncoding::kCp932;
+}
+
 }  // namespace
 
 IniFile::Line IniFile::Classify(std::string raw, std::string text) {
@@ -58,7 +88,7 @@ IniFile::Line IniFile::Classify(std::string raw, std::string text) {
 
 IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
-  DecodeFileText(bytes, &ini.encoding_);
+  ini.encoding_ = DetectEncoding(bytes);
   std::size_t pos = 0;
   bool first = true;
   while (pos < bytes.size()) {
@@ -79,16 +109,82 @@ IniFile IniFile::Parse(std::string_view bytes) {
   return ini;
 }
 
-IniFile IniFile::Load(const std::filesystem::path& path) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
-  return bytes ? Parse(*bytes) : IniFile{};
+IniFile IniFile::Load(const std::filesystem::path& path) { return *Cached(path); }
+
+namespace {
+
+struct Stamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec changed{};
+  bool operator==(const Stamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+struct CacheEntry {
+  Stamp stamp;
+  std::string bytes;  // small files only
+  std::shared_ptr<const IniFile> ini;
+};
+
+std::mutex gCacheMutex;
+std::map<std::string, CacheEntry> gCache;
+constexpr std::size_t kMaxCachedFiles = 16;
+constexpr off_t kAlwaysReadBytes = 256 * 1024;
+
+}  // namespace
+
+void IniFile::ForgetCached() {
+  std::lock_guard<std::mutex> lock(gCacheMutex);
+  gCache.clear();
+}
+
+std::shared_ptr<const IniFile> IniFile::Cached(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    gCache.erase(path.string());
+    return std::make_shared<const IniFile>();
+  }
+  const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_ctim};
+  // A settings file of the usual size is read every time and compared byte for byte, so an edit
+  // is never missed; only a large one is trusted to be unchanged by its stamp.
+  std::optional<std::string> bytes;
+  if (st.st_size <= kAlwaysReadBytes) bytes = ReadWholeFile(path);
+  std::lock_guard<std::mutex> lock(gCacheMutex);
+  auto it = gCache.find(path.string());
+  if (it != gCache.end() && (bytes ? it->second.bytes == *bytes : it->second.stamp == stamp)) return it->second.ini;
+  if (!bytes) bytes = ReadWholeFile(path);
+  auto ini = std::make_shared<const IniFile>(Parse(bytes.value_or("")));
+  if (gCache.size() >= kMaxCachedFiles && it == gCache.end()) gCache.erase(gCache.begin());
+  const bool small = bytes && bytes->size() <= static_cast<std::size_t>(kAlwaysReadBytes);
+  gCache[path.string()] = CacheEntry{stamp, small ? std::move(*bytes) : std::string(), ini};
+  return ini;
+}
+
+void IniFile::BuildIndex() const {
+  sectionIndex_.clear();
+  entryIndex_.clear();
+  // Entries under a repeated header are never found, as no lookup reaches past the first.
+  const std::string* section = nullptr;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == Kind::kSection) {
+      section = sectionIndex_.emplace(Lower(line.name), i).second ? &line.name : nullptr;
+    } else if (line.kind == Kind::kEntry && section != nullptr) {
+      entryIndex_.emplace(EntryKey(*section, line.name), i);
+    }
+  }
+  indexed_ = true;
 }
 
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == Kind::kSection && EqualNoCase(lines_[i].name, section)) return i;
-  }
-  return std::nullopt;
+  if (!indexed_) BuildIndex();
+  auto it = sectionIndex_.find(Lower(section));
+  if (it == sectionIndex_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
@@ -97,13 +193,17 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
   return i;
 }
 
-std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+const std::string* IniFile::Find(std::string_view section, std::string_view key) const {
   std::optional<std::size_t> header = FindSection(section);
-  if (!header) return std::nullopt;
-  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
-    if (lines_[i].kind == Kind::kEntry && EqualNoCase(lines_[i].name, key)) return lines_[i].value;
-  }
-  return std::nullopt;
+  if (!header) return nullptr;
+  auto it = entryIndex_.find(EntryKey(section, key));
+  return it == entryIndex_.end() ? nullptr : &lines_[it->second].value;
+}
+
+std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+  const std::string* value = Find(section, key);
+  if (value == nullptr) return std::nullopt;
+  return *value;
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
@@ -128,6 +228,30 @@ void IniFile::ClearSection(std::string_view section) {
     if (!inSection || blank) kept.push_back(std::move(line));
   }
   lines_ = std::move(kept);
+  DropIndex();
+}
+
+void IniFile::ReplaceSection(std::string_view section,
+                             const std::vector<std::pair<std::string, std::string>>& entries) {
+  ClearSection(section);
+  std::optional<std::size_t> header = FindSection(section);
+  if (!header) {
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) InsertLine(lines_.size(), "");
+    InsertLine(lines_.size(), "[" + std::string(section) + "]");
+    header = lines_.size() - 1;
+  }
+  std::string& before = lines_[*header].raw;
+  if (!before.empty() && before.back() != '\n' && before.back() != '\r') before += "\r\n";
+  std::vector<Line> fresh;
+  fresh.reserve(entries.size());
+  for (const auto& [key, value] : entries) {
+    std::string text = key + "=" + value;
+    std::string raw = EncodeFileText(text, encoding_) + "\r\n";
+    fresh.push_back(Classify(std::move(raw), std::move(text)));
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*header + 1), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+  DropIndex();
 }
 
 void IniFile::InsertLine(std::size_t at, std::string text) {
@@ -138,6 +262,24 @@ void IniFile::InsertLine(std::size_t at, std::string text) {
   }
   std::string raw = EncodeFileText(text, encoding_) + "\r\n";
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Classify(std::move(raw), std::move(text)));
+  if (!indexed_) return;
+  // The index follows the lines that moved down, so a run of new keys costs no rebuild each.
+  for (auto& entry : sectionIndex_)
+    if (entry.second >= at) ++entry.second;
+  for (auto& entry : entryIndex_)
+    if (entry.second >= at) ++entry.second;
+  const Line& line = lines_[at];
+  if (line.kind == Kind::kSection) {
+    // A header goes in only at the end, for a section that is not there yet.
+    sectionIndex_.emplace(Lower(line.name), at);
+  } else if (line.kind == Kind::kEntry) {
+    std::size_t header = at;
+    while (header > 0 && lines_[header - 1].kind != Kind::kSection) --header;
+    if (header == 0) return;
+    const std::string& section = lines_[header - 1].name;
+    auto first = sectionIndex_.find(Lower(section));
+    if (first != sectionIndex_.end() && first->second == header - 1) entryIndex_.emplace(EntryKey(section, line.name), at);
+  }
 }
 
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -148,21 +290,59 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     InsertLine(lines_.size(), std::string(key) + "=" + std::string(value));
     return;
   }
+  if (auto it = entryIndex_.find(EntryKey(section, key)); it != entryIndex_.end()) {
+    // Rewritten in place under the same name, so the index stays as it is.
+    const std::size_t i = it->second;
+    std::string text = lines_[i].name + "=" + std::string(value);
+    std::string raw = lines_[i].raw;
+    std::size_t keep = raw.find_last_not_of("\r\n");
+    std::string lineEnd = keep == std::string::npos ? raw : raw.substr(keep + 1);
+    lines_[i] = Classify(EncodeFileText(text, encoding_) + (lineEnd.empty() ? "\r\n" : lineEnd), text);
+    return;
+  }
   std::size_t end = SectionEnd(*header);
   std::size_t lastEntry = *header;
   for (std::size_t i = *header + 1; i < end; ++i) {
-    if (lines_[i].kind != Kind::kEntry) continue;
-    lastEntry = i;
-    if (EqualNoCase(lines_[i].name, key)) {
-      std::string text = lines_[i].name + "=" + std::string(value);
-      std::string raw = lines_[i].raw;
-      std::size_t keep = raw.find_last_not_of("\r\n");
-      std::string lineEnd = keep == std::string::npos ? raw : raw.substr(keep + 1);
-      lines_[i] = Classify(EncodeFileText(text, encoding_) + (lineEnd.empty() ? "\r\n" : lineEnd), text);
-      return;
-    }
+    if (lines_[i].kind == Kind::kEntry) lastEntry = i;
   }
   InsertLine(lastEntry + 1, std::string(key) + "=" + std::string(value));
+}
+
+void IniFile::SetAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::optional<std::size_t> header = FindSection(section);
+  if (!header) {
+    if (values.empty()) return;
+    Set(section, values.front().first, values.front().second);
+    header = FindSection(section);
+  }
+  std::vector<std::pair<std::string, std::string>> missing;
+  for (const auto& entry : values) {
+    if (Find(section, entry.first) != nullptr) {
+      Set(section, entry.first, entry.second);  // in place: the index stays
+      continue;
+    }
+    auto same = std::find_if(missing.begin(), missing.end(), [&](const auto& m) { return EqualNoCase(m.first, entry.first); });
+    if (same == missing.end()) {
+      missing.push_back(entry);
+    } else {
+      same->second = entry.second;
+    }
+  }
+  if (missing.empty()) return;
+  std::size_t lastEntry = *header;
+  for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i)
+    if (lines_[i].kind == Kind::kEntry) lastEntry = i;
+  std::string& before = lines_[lastEntry].raw;
+  if (!before.empty() && before.back() != '\n' && before.back() != '\r') before += "\r\n";
+  std::vector<Line> fresh;
+  for (const auto& [key, value] : missing) {
+    std::string text = key + "=" + value;
+    std::string raw = EncodeFileText(text, encoding_) + "\r\n";
+    fresh.push_back(Classify(std::move(raw), std::move(text)));
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastEntry + 1), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+  DropIndex();
 }
 
 std::string IniFile::Serialize() const {
@@ -171,15 +351,21 @@ std::string IniFile::Serialize() const {
   return out;
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const { return WriteFileAtomically(path, Serialize()); }
+bool IniFile::Save(const std::filesystem::path& path) const {
+  const bool saved = WriteFileAtomically(path, Serialize());
+  std::lock_guard<std::mutex> lock(gCacheMutex);
+  gCache.erase(path.string());
+  return saved;
+}
 
 std::filesystem::path IniPath(std::string_view file) {
   return ProgramFile(file.empty() ? kMainIniFile : file);
 }
 
 std::string ReadIniValue(const IniFile& ini, std::string_view section, std::string_view key) {
-  std::string value = ini.Get(section, key).value_or("not found");
-  value = CutToBytes(value, kValueBufferBytes);
+  const std::string* found = ini.Find(section, key);
+  std::string value = CutToBytes(found != nullptr ? std::string_view(*found) : std::string_view("not found"),
+                                 kValueBufferBytes);
   std::size_t nul = value.find('\0');
   if (nul != std::string::npos) value.resize(nul);
   std::erase(value, '"');
@@ -190,8 +376,15 @@ void WriteIniValue(IniFile& ini, std::string_view section, std::string_view key,
   ini.Set(section, key, " " + std::string(value));
 }
 
+void WriteIniValues(IniFile& ini, std::string_view section, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::pair<std::string, std::string>> written;
+  written.reserve(values.size());
+  for (const auto& [key, value] : values) written.emplace_back(key, " " + value);
+  ini.SetAll(section, written);
+}
+
 std::string ReadIni(std::string_view section, std::string_view key, std::string_view file) {
-  return ReadIniValue(IniFile::Load(IniPath(file)), section, key);
+  return ReadIniValue(*IniFile::Cached(IniPath(file)), section, key);
 }
 
 bool WriteIni(std::string_view section, std::string_view key, std::string_view value, std::string_view file) {

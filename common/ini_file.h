@@ -5,9 +5,12 @@
 // byte. Files are read as CP932 or UTF-8 and written back in the encoding they came in.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/codepage.h"
@@ -19,10 +22,21 @@ class IniFile {
   static IniFile Parse(std::string_view bytes);
   // A file that is missing or cannot be read gives an empty document.
   static IniFile Load(const std::filesystem::path& path);
+  // The same document, parsed once and kept while the file stays unchanged (same file, size and
+  // time of change), so that reading many keys one by one stays fast whatever the file's size.
+  static std::shared_ptr<const IniFile> Cached(const std::filesystem::path& path);
+  // Drops every kept document (a file rewritten within the clock's grain with the same size
+  // would otherwise look unchanged).
+  static void ForgetCached();
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // The value in place; nullptr when absent. Valid until the document changes.
+  const std::string* Find(std::string_view section, std::string_view key) const;
   // Writes "key=value" into the section; value is written exactly as given.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Several keys of one section at once: the same result as Set for each, with the new keys
+  // added in one go, so a large file is not shifted once per key.
+  void SetAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
   std::vector<std::string> Keys(std::string_view section) const;
 
@@ -30,6 +44,10 @@ class IniFile {
   // later section of the same name (which no lookup would reach). The first header stays where it
   // is, so the next Set calls fill it in place. Blank lines are kept to keep sections apart.
   void ClearSection(std::string_view section);
+
+  // Empties the section as ClearSection does and fills it with the entries, in order, in one
+  // pass (key=value lines, values written exactly as given). A missing section is added.
+  void ReplaceSection(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
 
   std::string Serialize() const;
   bool Save(const std::filesystem::path& path) const;
@@ -49,8 +67,16 @@ class IniFile {
   std::size_t SectionEnd(std::size_t header) const;
   void InsertLine(std::size_t at, std::string text);
 
+  // Lookups go through an index of the first header of every section name and the first entry
+  // of every key under it, built in one pass when needed and dropped when lines move.
+  void BuildIndex() const;
+  void DropIndex() { indexed_ = false; }
+
   std::vector<Line> lines_;
   TextEncoding encoding_ = TextEncoding::kCp932;
+  mutable bool indexed_ = false;
+  mutable std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> header line
+  mutable std::unordered_map<std::string, std::size_t> entryIndex_;    // header line, NUL, lower-case key -> line
 };
 
 // Reads a value the way the system's settings helper does: the file is a bare name in the
@@ -65,6 +91,7 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
 // The same two rules over a document already in memory.
 std::string ReadIniValue(const IniFile& ini, std::string_view section, std::string_view key);
 void WriteIniValue(IniFile& ini, std::string_view section, std::string_view key, std::string_view value);
+void WriteIniValues(IniFile& ini, std::string_view section, const std::vector<std::pair<std::string, std::string>>& values);
 
 inline constexpr std::string_view kMainIniFile = "QUIVERLY.ini";
 

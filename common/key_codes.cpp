@@ -65,6 +65,6 @@ void LoadKeyCodesFrom(KeyCodeMap& map, const IniFile& ini) {
   map.iSegEnabled.fill(kSegmentEnabled);
 }
 
-void LoadKeyCodes(KeyCodeMap& map, std::string_view file) { LoadKeyCodesFrom(map, IniFile::Load(IniPath(file))); }
+void LoadKeyCodes(KeyCodeMap& map, std::string_view file) { LoadKeyCodesFrom(map, *IniFile::Cached(IniPath(file))); }
 
 }  // namespace quiverly

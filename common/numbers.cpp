@@ -51,4 +51,12 @@ std::int64_t IntFloor(double value) { return static_cast<std::int64_t>(std::floo
 
 std::int64_t FixTrunc(double value) { return static_cast<std::int64_t>(std::trunc(Clamp(value))); }
 
+int SettingInt(double value, int low, int high, int fallback) {
+  if (!std::isfinite(value)) return fallback;
+  // Compared as reals first: only a value inside the bounds is converted.
+  if (value < static_cast<double>(low) - 0.5 || value > static_cast<double>(high) + 0.5) return fallback;
+  const std::int64_t n = RoundHalfEven(value);
+  return n < low || n > high ? fallback : static_cast<int>(n);
+}
+
 }  // namespace quiverly

@@ -17,4 +17,9 @@ std::int64_t RoundHalfEven(double value);
 std::int64_t IntFloor(double value);
 std::int64_t FixTrunc(double value);
 
+// A number read from a settings file as an integer setting: rounded half to even, and fallback
+// when it lies outside [low, high] (huge, negative, or not a number at all). Every conversion
+// of a read number to an integer goes through here, so none can overflow.
+int SettingInt(double value, int low, int high, int fallback);
+
 }  // namespace quiverly

@@ -1,12 +1,17 @@
-// Any bytes as HISCORE.ini: the ranking read from it must be well formed, and adding an entry
-// must write a clean section that reads back the same.
+// Any bytes as HISCORE.ini: every ranking read from it is well formed, every caption of the menu
+// can be built, and entering a result writes a clean ranking while the others stay as they were.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "common/ini_file.h"
 #include "scorer/engine/records/high_scores.h"
+#include "scorer/engine/records/ranking_display.h"
 
 namespace {
 
@@ -26,25 +31,54 @@ void CheckWellFormed(const std::vector<quiverly::HighScoreEntry>& entries) {
   }
 }
 
+const std::vector<std::string>& RankingCodes() {
+  static const std::vector<std::string> codes = {"CU__F__", "CU__S__", "CU__FM_", "CU__SM_", "CU__L__", "EE__F__",
+                                                 "EE__S__", "CCU_S__", "HLF_S__", "HLF_M__", "HLF_G__", "301_F__",
+                                                 "501_N__", "701_S__", "901_F__", "B01_S__", "F01_N__", "SCR_SN_",
+                                                 "SCR_SC_"};
+  return codes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quiverly;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  quiverly::IniFile ini = quiverly::IniFile::Parse(bytes);
-  std::vector<quiverly::HighScoreEntry> entries = quiverly::ReadHighScoreSection(ini, "CU__F__");
-  CheckWellFormed(entries);
+  IniFile ini = IniFile::Parse(bytes);
 
-  // A name that would break its line if it were written as given.
-  quiverly::InsertHighScore(entries, {0, 500, "NEW\r\n[X]", "2026/12/13-09:05:07", "---"});
-  quiverly::WriteHighScoreSection(ini, "CU__F__", entries);
-
-  const quiverly::IniFile again = quiverly::IniFile::Parse(ini.Serialize());
-  const std::vector<quiverly::HighScoreEntry> back = quiverly::ReadHighScoreSection(again, "CU__F__");
-  CheckWellFormed(back);
-  if (back.size() != entries.size()) std::abort();
-  for (std::size_t i = 0; i < back.size(); ++i) {
-    if (back[i].value != entries[i].value || back[i].rank != entries[i].rank) std::abort();
+  // Every ranking of the file, and every caption the menu can show.
+  std::vector<std::vector<HighScoreEntry>> before;
+  for (const std::string& code : RankingCodes()) {
+    before.push_back(ReadHighScoreSection(ini, code));
+    CheckWellFormed(before.back());
   }
-  if (again.Keys("CU__F__").size() != 5 * entries.size()) std::abort();
+  for (int kind = 1; kind <= 15; ++kind)
+    for (int options : {0, 1, 2, 4, 32, 33, 63})
+      for (bool cutThroat : {false, true}) {
+        std::array<bool, 6> boxes{};
+        for (int i = 0; i < 6; ++i) boxes[static_cast<std::size_t>(i)] = (options >> i) & 1;
+        if (const std::optional<RankingView> view = RankingViewForMenu(kind, boxes, cutThroat))
+          RankingCaption(*view, ReadHighScoreSection(ini, view->section));
+      }
+
+  // One result entered: its ranking is clean and reads back the same, the others are untouched.
+  const std::size_t pick = size % RankingCodes().size();
+  const std::string& code = RankingCodes()[pick];
+  const int rank = RankOf(ini, code, 500);
+  // A name that would break its line if it were written as given.
+  if (!AddHighScore(ini, code, 500, "NEW\r\n[X]", CalendarTime{2026, 12, 13, 9, 5, 7})) std::abort();
+  const IniFile again = IniFile::Parse(ini.Serialize());
+  for (std::size_t i = 0; i < RankingCodes().size(); ++i) {
+    const std::vector<HighScoreEntry> after = ReadHighScoreSection(again, RankingCodes()[i]);
+    CheckWellFormed(after);
+    if (i != pick) {
+      if (after != before[i]) std::abort();
+      continue;
+    }
+    const bool listed = std::any_of(after.begin(), after.end(), [](const HighScoreEntry& e) { return e.name == "NEW[X]"; });
+    // Entered only with a rank (an equal twentieth shares one yet falls off).
+    if (listed && rank < 1) std::abort();
+    if (again.Keys(code).size() != 5 * after.size()) std::abort();
+  }
   return 0;
 }

@@ -1,5 +1,7 @@
 // The menu between matches: the game table, the game selector and its option boxes, the return
 // to the menu, the result screen's idle timer and the name entry.
+#include <limits>
+
 #include "common/ini_file.h"
 #include "common/numbers.h"
 #include "common/program_folder.h"
@@ -14,23 +16,34 @@
 
 namespace quiverly {
 
+int StoredRoundCount(const IniFile& ini, int kind, int low, int high) {
+  // 0, and anything outside the dialog's range, stands for the game's own round count.
+  return SettingInt(LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(kind, 'X'))), low, high, 0);
+}
+
 namespace {
 bool StoredCheck(const IniFile& ini, int kind, char slot) {
   return LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(kind, slot))) == 1;
+}
+// Colours are 32-bit numbers; anything else reads as no colour.
+std::int32_t ColorSetting(const std::string& text) {
+  return SettingInt(LeadingNumber(text), std::numeric_limits<std::int32_t>::min(),
+                    std::numeric_limits<std::int32_t>::max(), 0);
 }
 const char* const kRtcOrders[] = {"1. Clockwise", "2. CClockwise", "3. Small Order", "4. Large Order",
                                   "5. Diagonal Line", "6. Random"};
 }  // namespace
 
 void Scorer::LoadGameTable() {
-  const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(kMainIniFile));
+  const IniFile& ini = *file;
   std::array<int, 16> position{};
   for (int kind = 1; kind <= kGameKindCount; ++kind) {
     const std::string x(FindGame(kind)->keyName);
     const std::size_t k = static_cast<std::size_t>(kind);
-    position[k] = static_cast<int>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "IDX_GAME_" + x)));
-    lGameForeColor[k] = static_cast<std::int32_t>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "FC_GAME_" + x)));
-    lGameBackColor[k] = static_cast<std::int32_t>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "BC_GAME_" + x)));
+    position[k] = SettingInt(LeadingNumber(ReadIniValue(ini, "GAMETYPE", "IDX_GAME_" + x)), 1, kMenuPositions, 0);
+    lGameForeColor[k] = ColorSetting(ReadIniValue(ini, "GAMETYPE", "FC_GAME_" + x));
+    lGameBackColor[k] = ColorSetting(ReadIniValue(ini, "GAMETYPE", "BC_GAME_" + x));
   }
   iMenuGame.fill(0);
   for (int kind : GameLoadOrder()) {
@@ -41,13 +54,14 @@ void Scorer::LoadGameTable() {
 }
 
 void Scorer::WriteGameOptions(IniFile& ini) const {
+  std::vector<std::pair<std::string, std::string>> values;
   for (int i = 0; i < 6; ++i)
-    WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, static_cast<char>('0' + i)),
-                  display_.chkOption[i].checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
-  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'),
-                std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+    values.emplace_back(GameOptionKey(iGameKind, static_cast<char>('0' + i)), display_.chkOption[i].checked ? "1" : "0");
+  values.emplace_back(GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
+  values.emplace_back(GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
+  values.emplace_back(GameOptionKey(iGameKind, '6'),
+                      std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
+  WriteIniValues(ini, "GAMETYPE", values);
 }
 
 void Scorer::SaveGameOptions() {
@@ -59,10 +73,11 @@ void Scorer::SaveGameOptions() {
 
 void Scorer::LoadGameOptions() {
   if (!FindGame(iGameKind)) return;
-  const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
+  const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(kMainIniFile));
+  const IniFile& ini = *file;
   for (int i = 0; i < 6; ++i) display_.chkOption[i].SetChecked(StoredCheck(ini, iGameKind, static_cast<char>('0' + i)));
   display_.chkRoundExtend.SetChecked(StoredCheck(ini, iGameKind, '7'));
-  iRoundCount = static_cast<int>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, 'X'))));
+  iRoundCount = StoredRoundCount(ini, iGameKind, kMinExtendedRounds, kMaxExtendedRounds);
 }
 
 void Scorer::ClickBtnGameChg(int index) {
@@ -113,9 +128,9 @@ void Scorer::ClickBtnGameChg(int index) {
   bool storedExtend = false;
   if (index == 2 || index == 5) {
     LoadGameOptions();
-    const IniFile ini = IniFile::Load(IniPath(kMainIniFile));
-    const int list = static_cast<int>(LeadingNumber(ReadIniValue(ini, "GAMETYPE", GameOptionKey(iGameKind, '6'))));
-    if (iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list > 5 ? 0 : list);
+    const std::shared_ptr<const IniFile> ini = IniFile::Cached(IniPath(kMainIniFile));
+    const int list = SettingInt(LeadingNumber(ReadIniValue(*ini, "GAMETYPE", GameOptionKey(iGameKind, '6'))), 0, 5, 0);
+    if (iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list);
     for (int i = 0; i < 6; ++i) stored[static_cast<std::size_t>(i)] = d.chkOption[i].checked;
     storedExtend = d.chkRoundExtend.checked;
   }

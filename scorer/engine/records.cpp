@@ -1,16 +1,36 @@
 // The records of a match: STATS.csv, tmp.txt and log.txt.
+#include <filesystem>
+
 #include "common/codepage.h"
+#include "common/file_batch.h"
 #include "common/file_io.h"
+#include "common/ini_file.h"
 #include "common/program_folder.h"
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/records/high_scores.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
 
 namespace {
 constexpr const char* kCrLf = "\r\n";
+constexpr std::string_view kStatsFile = "STATS.csv";
+constexpr std::string_view kLogFile = "log.txt";
+constexpr std::string_view kTmpFile = "tmp.txt";
+
+std::vector<std::string> RecordFiles() {
+  return {std::string(kStatsFile), std::string(kLogFile), std::string(kTmpFile), std::string(kHighScoreFile)};
+}
+
+std::string RecordFileDescription(std::string_view name) {
+  if (name == kStatsFile) return "the statistics log (STATS.csv)";
+  if (name == kLogFile) return "the results log (log.txt)";
+  if (name == kTmpFile) return "the last result (tmp.txt)";
+  if (name == kHighScoreFile) return "the rankings (HISCORE.ini)";
+  return std::string(name);
+}
 
 std::string Slot(const std::string& seg) {
   std::string s = seg.substr(0, 3);
@@ -64,17 +84,54 @@ void Scorer::WriteResults(bool writeStats) {
   std::string block = std::string(50, '-') + kCrLf;
   block += dtGameStart.DateTimeText() + " - " + end.TimeText() + kCrLf;
   for (int p = 1; p <= iPlayerMax; ++p) block += strResultText[static_cast<std::size_t>(p)] + kCrLf + kCrLf;
-  const std::string bytes = EncodeFileText(block, TextEncoding::kCp932);
-  // Failures cost the record and nothing else; the writes never leave a file half written.
-  WriteFileAtomically(ProgramFile("tmp.txt"), bytes);
-  if (!settings_.On(Setting::kRemove)) AppendWhole(ProgramFile("log.txt"), bytes);
+  std::string bytes = EncodeFileText(block, TextEncoding::kCp932);
   for (int p = 1; p <= iPlayerMax; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
     if (writeStats) strStatsField[kFieldPlayerName][pi] = display_.lblPlayerLabel[p].text;
     strStatsField[kFieldRecIndex][pi] = dtGameStart.IndexText() + std::to_string(p);
     strStatsField[kFieldDateTime][pi] = dtGameStart.DateTimeText() + " - " + end.TimeText();
   }
-  if (writeStats && !bNonStdRounds && !bHandicap) AppendStatsRecords(iPlayerMax);
+  // The match goes to every record file or to none: a stop half way is completed at the next
+  // start, and a record that cannot be written is named to the player.
+  const std::filesystem::path folder = ProgramFolder();
+  std::vector<FileChange> changes;
+  std::vector<std::string> lost;
+  if (pendingRankings_) changes.push_back(PlanReplace(kHighScoreFile, std::move(*pendingRankings_)));
+  if (rankingsLost_) lost.emplace_back(kHighScoreFile);
+  pendingRankings_.reset();
+  rankingsLost_ = false;
+  if (writeStats && !bNonStdRounds && !bHandicap)
+    changes.push_back(PlanAppend(folder, kStatsFile, EncodeFileText(StatsRecordsText(iPlayerMax), TextEncoding::kCp932)));
+  if (!settings_.On(Setting::kRemove)) changes.push_back(PlanAppend(folder, kLogFile, bytes));
+  changes.push_back(PlanReplace(kTmpFile, std::move(bytes)));
+  for (std::string& name : CommitFileBatch(folder, changes)) lost.push_back(std::move(name));
+  TellRecordsNotKept(lost);
+}
+
+void Scorer::StageRankings(std::optional<std::string> bytes) {
+  if (bytes) {
+    pendingRankings_ = std::move(bytes);
+    rankingsLost_ = false;
+  } else {
+    pendingRankings_.reset();
+    rankingsLost_ = true;
+  }
+}
+
+void Scorer::RecoverRecords() {
+  const std::filesystem::path folder = ProgramFolder();
+  recordsLostAtStart_ = CompletePendingBatch(folder, RecordFiles());
+  RemoveStaleTempFiles(folder, {std::string(kMainIniFile), std::string(kHighScoreFile), std::string(kTmpFile),
+                                std::string(kBatchJournalFile)});
+}
+
+void Scorer::TellRecordsNotKept(const std::vector<std::string>& files, bool lastMatch) {
+  if (files.empty()) return;
+  std::string text = std::string("The results of ") + (lastMatch ? "the last" : "this") + " match could not be saved in:\n";
+  for (const std::string& name : files) text += "  " + RecordFileDescription(name) + "\n";
+  text += "Everything saved before is unchanged. The disk may be full, or the program folder may not be "
+          "writable.";
+  host_.MessageBox("RECORDS NOT SAVED", text);
 }
 
 std::string Scorer::StatsLine(int player) const {
@@ -90,15 +147,12 @@ std::string Scorer::StatsLine(int player) const {
   return line;
 }
 
-void Scorer::AppendStatsRecords(int playerCount) {
-  const std::filesystem::path path = ProgramFile("STATS.csv");
+std::string Scorer::StatsRecordsText(int playerCount) const {
   std::error_code ec;
-  const bool exists = std::filesystem::exists(path, ec);
   std::string text;
-  if (!exists) text = BuildStatsHeader() + kCrLf;
+  if (!std::filesystem::exists(ProgramFile(kStatsFile), ec)) text = BuildStatsHeader() + kCrLf;
   for (int p = 1; p <= playerCount && p <= kMaxPlayers; ++p) text += StatsLine(p) + kCrLf;
-  // The whole match in one write: a crash or a full disk leaves all of its lines or none.
-  AppendWhole(path, EncodeFileText(text, TextEncoding::kCp932));
+  return text;
 }
 
 }  // namespace quiverly

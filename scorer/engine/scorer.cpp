@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/ini_file.h"
+#include "common/message_folder.h"
 #include "common/numbers.h"
 #include "common/program_folder.h"
 #include "common/titles.h"
@@ -33,6 +34,7 @@ bool Scorer::Main() {
     bEnded = true;
     return false;
   }
+  RecoverRecords();
   Pump(0);
   settings_ = ScorerSettings::LoadFromProgramFolder();
   bSplashUp = !settings_.On(Setting::kNoSplash);
@@ -46,7 +48,7 @@ bool Scorer::Main() {
   bSoundOn = true;
   display_.frmMainWindow.SetText(kMainTitleAtLoad);
   Pump(0);
-  soundTable_ = LoadSoundTable(IniFile::Load(ProgramFile(kResourceIniFile)));
+  soundTable_ = LoadSoundTable(*IniFile::Cached(ProgramFile(kResourceIniFile)));
   LoadSettings();
   for (int j = 1; j <= 4; ++j) strPlayerName[static_cast<std::size_t>(j)] = "PLAYER" + std::to_string(j);
   for (int n = 1; n <= kPresetNameCount; ++n)
@@ -75,6 +77,10 @@ void Scorer::Activate() {
   iGameKind = 0;
   ClickBtnGameChg(2);
   ShowMainMenu();
+  TellRecordsNotKept(recordsLostAtStart_, true);
+  recordsLostAtStart_.clear();
+  // Without its private folder the scorer runs alone: the player must know why.
+  if (const std::string problem = MessageFolderProblem(); !problem.empty()) host_.MessageBox("QUIVERLY", problem);
   bLastRound = settings_.On(Setting::kLastRound);
   if (settings_.Int(Setting::kWindowAllScoreColor) > 0)
     display_.lblScoreAll.SetForeColor(settings_.Int(Setting::kWindowAllScoreColor));
@@ -127,16 +133,15 @@ void Scorer::ClickBtnExit() {
   // One write of the whole settings file, so an interrupted exit leaves the old file or the new one.
   IniFile ini = IniFile::Load(IniPath(kMainIniFile));
   auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-  WriteIniValue(ini, "GAMETYPE", "LASTGAME", two(iGameKind));
   int players = 1;
   for (int i = 1; i <= 4; ++i)
     if (display_.optPlayers[i].checked) players = i;
-  WriteIniValue(ini, "GAMETYPE", "PLAYERS", std::to_string(players));
+  WriteIniValues(ini, "GAMETYPE", {{"LASTGAME", two(iGameKind)}, {"PLAYERS", std::to_string(players)}});
   if (!display_.chkRobo.checked && FindGame(iGameKind)) WriteGameOptions(ini);
-  WriteIniValue(ini, "AWARDS", "DISABLE", display_.chkAwards.checked ? "1" : "0");
-  WriteIniValue(ini, "AWARDS", "SOUNDOFF", display_.chkSound.checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", "MAXROUND", display_.chkDispTotal.checked ? "1" : "0");
-  WriteIniValue(ini, "GAMETYPE", "INPUTNAME", display_.chkInputName.checked ? "1" : "0");
+  WriteIniValues(ini, "AWARDS", {{"DISABLE", display_.chkAwards.checked ? "1" : "0"},
+                                 {"SOUNDOFF", display_.chkSound.checked ? "1" : "0"}});
+  WriteIniValues(ini, "GAMETYPE", {{"MAXROUND", display_.chkDispTotal.checked ? "1" : "0"},
+                                   {"INPUTNAME", display_.chkInputName.checked ? "1" : "0"}});
   ini.Save(IniPath(kMainIniFile));
   tmrRoboTurn.SetEnabled(false, NowMs());
   tmrBlink.SetEnabled(false, NowMs());
@@ -479,7 +484,7 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
 
 int Scorer::RunRoundExtend(int defaultRounds, int low, int high, const std::string& text) {
   ApplyNumLockEdit();
-  const int stored = static_cast<int>(LeadingNumber(ReadIni("GAMETYPE", GameOptionKey(iGameKind, 'X'))));
+  const int stored = StoredRoundCount(*IniFile::Cached(IniPath(kMainIniFile)), iGameKind, low, high);
   iRoundCount = stored == 0 ? defaultRounds : stored;
   iDialogResult = host_.NumberPicker({GetSelectTitle(), text, low, high, iRoundCount});
   int rounds = defaultRounds;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@
 #include "scorer/engine/sounds.h"
 
 namespace quiverly {
+
+class IniFile;
+
+// The widest round range of Round Extend; a stored count outside it is the game's default.
+inline constexpr int kMinExtendedRounds = 4;
+inline constexpr int kMaxExtendedRounds = 30;
+// The round count stored for a game's Round Extend within [low, high]; 0 for the default.
+int StoredRoundCount(const IniFile& ini, int kind, int low, int high);
 
 class Game;
 enum class Confirmation;
@@ -210,7 +219,14 @@ class Scorer {
   void ClearStatsRecord();
   void FillStatsCommon();
   void WriteResults(bool writeStats);
-  void AppendStatsRecords(int playerCount);
+  // The STATS.csv lines of the match (with the header when the file does not exist yet).
+  std::string StatsRecordsText(int playerCount) const;
+  // The rankings as the match leaves HISCORE.ini, written with the match's other records;
+  // nothing when the file could not be read (the rankings of the match are then not kept).
+  void StageRankings(std::optional<std::string> bytes);
+  // Completes the records of a match that a stopped program left half written, and removes the
+  // temporary files such a stop leaves. Run by the single instance at start-up.
+  void RecoverRecords();
   void ShowMainMenu();
   void PostLamp(int key);
   void ApplyNumLockPlay();
@@ -275,6 +291,8 @@ class Scorer {
   Game* GameFor(int kind);
   void DispatchDart(const std::string& seg, int player, int round, int dart);
   std::string StatsLine(int player) const;
+  // Tells the player which records of a match could not be written.
+  void TellRecordsNotKept(const std::vector<std::string>& files, bool lastMatch = false);
 
   Host& host_;
   Clock& clock_;
@@ -286,6 +304,9 @@ class Scorer {
   KeyCodeMap keyCodes_;
   SoundTable soundTable_{};
   bool bEnded = false;
+  std::optional<std::string> pendingRankings_;
+  bool rankingsLost_ = false;
+  std::vector<std::string> recordsLostAtStart_;  // told once the window is up
   bool bLastRound = false;
   bool bFirstMenuPicture = true;
   int iMenuPicture = 0;

@@ -1,10 +1,12 @@
 #include "scorer/engine/settings.h"
-#include "common/text_format.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "common/ini_file.h"
 #include "common/numbers.h"
+#include "common/text_format.h"
 
 namespace quiverly {
 namespace {
@@ -108,7 +110,10 @@ SettingValue ScorerSettings::Interpret(const SettingSpec& spec, const std::strin
     case T::kOnAt1: v.on = n == 1; v.number = v.on ? 1 : 0; break;
     case T::kOnIfZero: v.on = n == 0; v.number = v.on ? 1 : 0; break;
     case T::kCheck: v.on = n == 1; v.number = v.on ? 1 : 0; break;
-    case T::kColor: v.number = static_cast<double>(RoundHalfEven(n)); break;
+    // Colours are 32-bit numbers; anything beyond reads as no colour.
+    case T::kColor:
+      v.number = SettingInt(n, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0);
+      break;
     case T::kNumber: {
       const double i = static_cast<double>(RoundHalfEven(n));
       const bool zeroAllowed = spec.min <= 0;
@@ -138,7 +143,7 @@ ScorerSettings ScorerSettings::Load(const IniFile& ini) {
   return s;
 }
 
-ScorerSettings ScorerSettings::LoadFromProgramFolder() { return Load(IniFile::Load(IniPath(""))); }
+ScorerSettings ScorerSettings::LoadFromProgramFolder() { return Load(*IniFile::Cached(IniPath(""))); }
 
 int ScorerSettings::Int(Setting id) const { return static_cast<int>(RoundHalfEven(Get(id).number)); }
 

@@ -494,8 +494,6 @@ class ScorerWindowTest : public QObject {
     QVERIFY(d.lblHeader[4].Shown());
   }
 
-  // The armed ranking (visible, transparent, empty) leaves the board as it was; the ranking
-  // itself is a panel inside the label's place.
   // START on the result screen brings the menu back with nothing of the result left on it: the
   // head-to-head panel is drawn while the screen is up and not at all afterwards.
   void resultScreenLeavesNothingPaintedAtTheMenu() {
@@ -523,6 +521,8 @@ class ScorerWindowTest : public QObject {
     QVERIFY2(under.rfind("lblVs", 0) != 0 && under != "fraVsStats", under.c_str());
   }
 
+  // The armed ranking (visible, transparent, empty) leaves the board as it was; the ranking
+  // itself is a panel inside the label's place.
   void armedRankingPaintsNothingAndTheRankingStaysInItsPlace() {
     AppFixture f;
     Scorer& s = f.s();

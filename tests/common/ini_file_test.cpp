@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "tests/support/temp_folder.h"
 
 namespace quiverly {
@@ -139,6 +142,39 @@ TEST(IniHelpers, BadInputReadsAsDefaults) {
     EXPECT_TRUE(WriteIni("S", "NEW", "x")) << c.what;
     EXPECT_EQ(ReadIni("S", "NEW"), "x") << c.what;
   }
+}
+
+TEST(IniFile, ReplaceSectionWritesTheEntriesInOnePlace) {
+  IniFile ini = IniFile::Parse("[A]\r\nX=1\r\n; note\r\n\r\n[B]\r\nY=2\r\n[a]\r\nX=9\r\n");
+  ini.ReplaceSection("a", {{"K1", " one"}, {"K2", " two"}});
+  EXPECT_EQ(ini.Serialize(), "[A]\r\nK1= one\r\nK2= two\r\n\r\n[B]\r\nY=2\r\n");
+  EXPECT_EQ(ini.Get("A", "k2"), "two");
+  EXPECT_EQ(ini.Get("A", "X"), std::nullopt);
+  ini.ReplaceSection("C", {{"Z", "3"}});
+  EXPECT_EQ(ini.Get("C", "Z"), "3");
+  EXPECT_EQ(ini.Get("B", "Y"), "2");
+}
+
+TEST(IniHelpers, AKeptFileIsReadAgainWhenItChanges) {
+  test::TempProgramFolder home;
+  home.Write("QUIVERLY.ini", "[S]\r\nK=1\r\n");
+  EXPECT_EQ(ReadIni("S", "K"), "1");
+  home.Write("QUIVERLY.ini", "[S]\r\nK=2\r\n");  // same size, same file, at once
+  EXPECT_EQ(ReadIni("S", "K"), "2");
+  std::filesystem::remove(home.File("QUIVERLY.ini"));
+  EXPECT_EQ(ReadIni("S", "K"), "");
+}
+
+TEST(IniHelpers, ManyKeysOfAHugeFileAreReadInLinearTime) {
+  test::TempProgramFolder home;
+  std::string text = "[WINDOW]\r\n";
+  for (int i = 0; i < 200000; ++i) text += "KEY" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  home.Write("QUIVERLY.ini", text);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200000; i += 97) EXPECT_EQ(ReadIni("window", "key" + std::to_string(i)), std::to_string(i));
+  // Parsed once: a few thousand lookups in a 3 MB file take far less than this even under the
+  // sanitizers, where reading the file per lookup would take minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace quiverly {
 namespace {
 
@@ -29,6 +32,21 @@ TEST(Numbers, RoundingHelpers) {
     EXPECT_EQ(IntFloor(c.v), c.intFloor) << c.v;
     EXPECT_EQ(FixTrunc(c.v), c.fix) << c.v;
   }
+}
+
+TEST(Numbers, SettingIntKeepsReadNumbersWithinTheirBounds) {
+  struct Case {
+    double v;
+    int low, high, fallback, want;
+  } cases[] = {
+      {7, 1, 15, 0, 7},        {15.4, 1, 15, 0, 15},    {15.5, 1, 15, 0, 0},   {0.5, 1, 15, 0, 0},
+      {-1e12, 4, 30, 0, 0},    {1e300, 4, 30, 0, 0},    {9.0e15, 0, 5, 0, 0},  {-3, 0, 5, 0, 0},
+      {2.5, 0, 5, 0, 2},       {-2147483648.0, INT32_MIN, INT32_MAX, 0, INT32_MIN},
+      {2147483648.0, INT32_MIN, INT32_MAX, 0, 0},
+      {std::numeric_limits<double>::quiet_NaN(), 0, 5, 1, 1},
+      {std::numeric_limits<double>::infinity(), 0, 5, 1, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SettingInt(c.v, c.low, c.high, c.fallback), c.want) << c.v;
 }
 
 }  // namespace

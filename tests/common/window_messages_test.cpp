@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -182,6 +184,71 @@ TEST_F(MessagesTest, NewestListenerTakesTheTitleOver) {
   ASSERT_TRUE(restarted.Listen(title));
   EXPECT_FALSE(PostKeyToWindow(50, cache, title));
   EXPECT_TRUE(restarted.Drain().empty());
+}
+
+TEST(MessageFolderPlacesTest, ASharedFolderNotPrivatelyOursGivesWayToTheCacheFolder) {
+  struct Case {
+    const char* what;
+    bool needsRoot;
+    void (*make)(const fs::path& shared);
+  } cases[] = {
+      {"another user's", true, [](const fs::path& f) { ::mkdir(f.c_str(), 0700); (void)!::chown(f.c_str(), 4321, 4321); }},
+      {"a link", false, [](const fs::path& f) { fs::create_directory_symlink("/", f); }},
+      {"open to others", false, [](const fs::path& f) { ::mkdir(f.c_str(), 0700); ::chmod(f.c_str(), 0777); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsRoot && ::geteuid() != 0) continue;  // only root can give a folder away
+    test::TempFolder temp, home;
+    const MessageFolderPlaces places{{}, temp.path(), home.path() / ".cache"};
+    c.make(temp.path() / ("quiverly-" + std::to_string(::geteuid())));
+    auto folder = MessageFolderIn(places);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(*folder, home.path() / ".cache" / "quiverly-run");
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder->c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(MessageFolderIn(places), folder);  // every program finds the same one
+
+    // A cache folder that others may change is no safe place either.
+    fs::remove(*folder);
+    ::chmod(places.cache.c_str(), 0777);
+    EXPECT_FALSE(MessageFolderIn(places));
+  }
+  // Our own private shared folder is used as it is.
+  test::TempFolder temp;
+  const MessageFolderPlaces places{{}, temp.path(), {}};
+  EXPECT_EQ(MessageFolderIn(places), temp.path() / ("quiverly-" + std::to_string(::geteuid())));
+}
+
+TEST_F(MessagesTest, ASocketLeftByAKilledListenerIsTakenOver) {
+  const char* title = "Quiverly Soleil ver0.100 USBIO";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    MessageListener listener;
+    char ok = listener.Listen(title) ? 'y' : 'n';
+    (void)!::write(ready[1], &ok, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  auto path = SocketPathForTitle(title);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(fs::exists(fs::symlink_status(*path)));  // the dead listener's socket is still there
+
+  MessageListener next;
+  ASSERT_TRUE(next.Listen(title));
+  EXPECT_TRUE(PostCloseToWindow(title));
+  EXPECT_EQ(next.Drain(), (std::vector<WindowMessage>{{kWmClose, 0, 0}}));
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ void FinishMatch(Harness& h, int kind, const std::vector<std::string>& names, co
 
 ResultScreen& Screen(Harness& h) { return *h.s().resultScreen(); }
 
+// The end handler's entry into the rankings, written with the match's other records.
+void EnterRankings(Harness& h) {
+  Screen(h).UpdateRankings(true, false);
+  h.s().WriteResults(true);
+}
+
 std::vector<std::string> Names(const std::vector<HighScoreEntry>& entries) {
   std::vector<std::string> out;
   for (const HighScoreEntry& e : entries) out.push_back(e.name);
@@ -229,7 +235,7 @@ TEST(Rankings, ZeroOneEntersOnlyTheWinnerWithTheRulesOfTheMatch) {
   Harness h;
   FinishMatch(h, k501, {"ANN", "BEN"}, {0, 32}, "501_FSD");
   h.s().stats.iRankValue = {0, 982, 990, 0, 0};  // the loser's figure is never a result
-  Screen(h).UpdateRankings(true, false);
+  EnterRankings(h);
   const std::vector<HighScoreEntry> entries = ReadHighScores("501_F__");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, "ANN");
@@ -269,7 +275,7 @@ TEST(Rankings, ThresholdsDecideWhoIsEntered) {
     FinishMatch(h, c.kind, {"ANN"}, {c.score}, c.code);
     h.s().bLowScore = c.lowScore;
     h.s().stats.iRankValue[1] = c.rankValue;
-    Screen(h).UpdateRankings(true, false);
+    EnterRankings(h);
     const std::vector<HighScoreEntry> entries = ReadHighScores(c.section);
     if (c.stored == 0) {
       EXPECT_TRUE(entries.empty());
@@ -284,7 +290,7 @@ TEST(Rankings, LowScoreIsShownAsTheScore) {
   Harness h;
   FinishMatch(h, kCountUp, {"ANN"}, {599}, "CU__L__");
   h.s().bLowScore = true;
-  Screen(h).UpdateRankings(true, false);
+  EnterRankings(h);
   EXPECT_TRUE(h.d().lblRanking.visible);
   EXPECT_EQ(h.d().lblRanking.text, "");
   h.d().chkOption[1].checked = true;
@@ -328,7 +334,7 @@ TEST(Rankings, DefaultNamedPlayersAreAskedWithTheirRank) {
     h.host.nameAnswered = true;
     h.host.nameAnswer.names = h.s().strPlayerName;
     h.host.nameAnswer.names[2] = "ZED,";
-    Screen(h).UpdateRankings(true, false);
+    EnterRankings(h);
     ASSERT_EQ(h.host.nameRequests.size(), 1u);
     const NameEntryRequest& r = h.host.nameRequests[0];
     EXPECT_EQ(r.message, c.prompt);
@@ -348,7 +354,7 @@ TEST(Rankings, AValueEqualToTheTwentiethIsAskedForButDropped) {
   for (int i = 0; i < 20; ++i) values.push_back(2000 - 10 * i);
   WriteRanking(h, "CU__S__", values);
   FinishMatch(h, kCountUp, {"PLAYER1"}, {1810}, "CU__S__");
-  Screen(h).UpdateRankings(true, false);
+  EnterRankings(h);
   ASSERT_EQ(h.host.nameRequests.size(), 1u);
   EXPECT_EQ(h.host.nameRequests[0].message, "HiScore!! [20th]  Input YourName");
   const std::vector<HighScoreEntry> entries = ReadHighScores("CU__S__");
@@ -373,7 +379,7 @@ TEST(Rankings, ComputersHandicapsAndChangedRoundsAreNeverEntered) {
     Harness h;
     FinishMatch(h, kCountUp, {"ANN", "BEN"}, {700, 600}, "CU__S__");
     c.set(h.s());
-    Screen(h).UpdateRankings(true, false);
+    EnterRankings(h);
     EXPECT_EQ(Names(ReadHighScores("CU__S__")), c.entered);
   }
 }
@@ -381,7 +387,7 @@ TEST(Rankings, ComputersHandicapsAndChangedRoundsAreNeverEntered) {
 TEST(Rankings, TheFourthPlayerOfAFourPlayerMatchIsRanked) {
   Harness h;
   FinishMatch(h, kCountUp, {"ANN", "BEN", "CAT", "DAN"}, {400, 300, 350, 500}, "CU__S__");
-  Screen(h).UpdateRankings(true, false);
+  EnterRankings(h);
   EXPECT_EQ(Names(ReadHighScores("CU__S__")), (std::vector<std::string>{"DAN", "ANN", "CAT", "BEN"}));
 }
 
@@ -395,7 +401,7 @@ TEST(Rankings, ADamagedFileReadsWhatIsUsableAndIsWrittenBackClean) {
   text += "[OTHER]\r\nKEEP=1\r\n";
   h.home.Write("HISCORE.ini", text);
   FinishMatch(h, kCountUp, {"ANN"}, {990}, "CU__S__");
-  Screen(h).UpdateRankings(true, false);
+  EnterRankings(h);
   const std::vector<HighScoreEntry> entries = ReadHighScores("CU__S__");
   ASSERT_EQ(entries.size(), 20u);
   EXPECT_EQ(entries[0].name, "Q7");

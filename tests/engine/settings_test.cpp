@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/ini_file.h"
+#include "scorer/engine/catalogue.h"
+#include "tests/engine/engine_harness.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiverly {
@@ -81,6 +83,24 @@ TEST(ScorerSettings, FamilyKeyNames) {
   EXPECT_EQ(PresetNameKey(20), "PNAME20");
   EXPECT_EQ(GameOptionKey(1, '3'), "OPTION013");
   EXPECT_EQ(GameOptionKey(15, 'X'), "OPTION15X");
+}
+
+TEST(ScorerSettings, HugeNumbersOfTheGameTableReadAsTheirDefaults) {
+  test::Harness h({{"GAMETYPE", "LASTGAME", "05"},
+                   {"GAMETYPE", "OPTION05X", "-1e12"},
+                   {"GAMETYPE", "OPTION096", "-3"},
+                   {"GAMETYPE", "IDX_GAME_EAGLE", "1e300"},
+                   {"GAMETYPE", "FC_GAME_301", "1e12"},
+                   {"GAMETYPE", "BC_GAME_301", "-2147483648"}});
+  Scorer& s = h.s();
+  EXPECT_EQ(s.iGameKind, k301);
+  for (int kind : s.iMenuGame) EXPECT_NE(kind, kEaglesEye);  // a position off the menu puts it nowhere
+  EXPECT_EQ(s.lGameForeColor[k301], 0);
+  EXPECT_EQ(s.lGameBackColor[k301], INT32_MIN);
+  EXPECT_EQ(ScorerSettings::Load(IniFile::Parse("[WINDOW]\nDSPALLSCORE=1e12\n")).Int(Setting::kWindowAllScoreColor), 0);
+  // The Round Extend count is written back as the game's default, not as a wrapped number.
+  s.Click("btnGameChg(1)");
+  EXPECT_EQ(ReadIni("GAMETYPE", "OPTION05X"), "0");
 }
 
 }  // namespace

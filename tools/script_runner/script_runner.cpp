@@ -202,6 +202,7 @@ std::string ParseQuoted(const std::string& rest) {
   return out;
 }
 
+constexpr long long kLongestWaitMs = 24LL * 60 * 60 * 1000;
 
 std::string Describe(const Control& c) {
   std::string s = c.name + " \"" + Escape(c.text) + "\"";
@@ -248,7 +249,10 @@ class Runner {
     rest = Trim(rest);
     const ScorerSettings& s = scorer_.settings();
     if (cmd == "wait") {
-      Wait(ParseNumber(rest, "milliseconds"));
+      const long long ms = ParseNumber(rest, "milliseconds");
+      // Every timer tick of the wait is run: a day is more than any match needs.
+      if (ms < 0 || ms > kLongestWaitMs) throw ScriptError("wait must be 0.." + std::to_string(kLongestWaitMs) + " ms");
+      Wait(ms);
     } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
       const int vk = static_cast<int>(ParseNumber(rest, "a key code"));
       if (cmd != "keyup") scorer_.KeyDown(vk, 0);
@@ -406,7 +410,7 @@ Without --home the program folder is the scorer's: QUIVERLY_HOME, else the execu
 portable copy, else $XDG_DATA_HOME/quiverly (~/.local/share/quiverly) for an installed program.
 
 Script lines, one command a line; '#' starts a comment line:
-  wait MS                 advance the clock MS ms, running every timer that falls due
+  wait MS                 advance the clock MS ms (at most a day), running every timer that falls due
   key VK                  key down and key up of Windows virtual-key code VK
   keydown VK / keyup VK   one half of a key stroke
   dart SEG                the KEYCODE.ini key of SEG (T20, D05, S01, SBL, DBL, OUT), then wait SCANTIME+200

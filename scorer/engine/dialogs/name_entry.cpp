@@ -32,7 +32,8 @@ NameEntryModel::NameEntryModel(const PlayerNames& names, bool swapVisible, bool 
 }
 
 void NameEntryModel::FillNameLists() {
-  const IniFile ini = IniFile::Load(IniPath(""));
+  const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(""));
+  const IniFile& ini = *file;
   std::array<std::string, kNameEntryRows + 1> defaults;
   for (int i = 1; i <= kNameEntryRows; ++i) {
     defaults[static_cast<std::size_t>(i)] = ReadIniValue(ini, "WINDOW", DefNameKey(i));
@@ -76,7 +77,8 @@ std::optional<std::string> NameEntryModel::Add(const std::string& typed) {
   if (text.find(',') != std::string::npos) return "「,」は使用出来ません";
   if (text.find('"') != std::string::npos) return "「\"」は使用出来ません";
 
-  const IniFile ini = IniFile::Load(IniPath(""));
+  const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(""));
+  const IniFile& ini = *file;
   for (int n = 1; n <= kPresetNameCount; ++n) {
     if (!TrimBlanks(ReadIniValue(ini, "WINDOW", PresetNameKey(n))).empty()) continue;
     WriteIni("WINDOW", PresetNameKey(n), Quoted(text));

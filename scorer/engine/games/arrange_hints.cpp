@@ -51,21 +51,27 @@ std::string ArrangeSection(ArrangeBull bull, ArrangeFinish finish, int dartsLeft
          std::string(kFinishPart[static_cast<std::size_t>(finish)]) + std::to_string(dartsLeft);
 }
 
-std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
-                           bool bNoBull) {
+std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut,
+                          bool bFatBull, bool bNoBull) {
   if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
   ArrangeFinish finish = bMasterOut   ? ArrangeFinish::kMasterOut
                          : bDoubleOut ? ArrangeFinish::kDoubleOut
                                       : ArrangeFinish::kStraightOut;
   ArrangeBull bull = bNoBull ? ArrangeBull::kNoBull : bFatBull ? ArrangeBull::kFatBull : ArrangeBull::kSeparate;
-  std::shared_ptr<const IniFile> hints = LoadHints();
-  if (!hints) return "";
   const std::string key = std::to_string(iLeft);
   for (int darts = kArrangeMaxDarts - iDartsThrown; darts >= 1; --darts) {
-    std::string hint = ReadIniValue(*hints, ArrangeSection(bull, finish, darts), key);
+    std::string hint = ReadIniValue(hints, ArrangeSection(bull, finish, darts), key);
     if (!hint.empty()) return hint;
   }
   return "";
+}
+
+std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
+                           bool bNoBull) {
+  if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
+  std::shared_ptr<const IniFile> hints = LoadHints();
+  if (!hints) return "";
+  return ArrangeHintIn(*hints, iDartsThrown, iLeft, bDoubleOut, bMasterOut, bFatBull, bNoBull);
 }
 
 }  // namespace quiverly

@@ -24,4 +24,9 @@ std::string ArrangeSection(ArrangeBull bull, ArrangeFinish finish, int dartsLeft
 std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
                            bool bNoBull);
 
+class IniFile;
+// The same over hints already read.
+std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut,
+                          bool bFatBull, bool bNoBull);
+
 }  // namespace quiverly

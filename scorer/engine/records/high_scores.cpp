@@ -64,6 +64,8 @@ std::optional<std::string> PositionSuffix(std::string_view key) {
   return std::string(suffix);
 }
 
+}  // namespace
+
 std::optional<IniFile> LoadHighScoreFile() {
   const std::filesystem::path path = IniPath(kHighScoreFile);
   std::optional<std::string> bytes = ReadWholeFile(path);
@@ -71,8 +73,6 @@ std::optional<IniFile> LoadHighScoreFile() {
   if (!bytes && std::filesystem::exists(path, ec)) return std::nullopt;
   return IniFile::Parse(bytes.value_or(""));
 }
-
-}  // namespace
 
 std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string_view section) {
   std::vector<HighScoreEntry> entries;
@@ -98,17 +98,19 @@ std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string
 }
 
 void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
-  ini.ClearSection(section);
+  std::vector<std::pair<std::string, std::string>> lines;
   for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kRankingPositions); ++i) {
     const HighScoreEntry& e = entries[i];
     if (e.value < 1 || e.value > kMaxRankingValue) break;
     const std::string nn = TwoDigits(static_cast<int>(i) + 1);
-    WriteIniValue(ini, section, "SCORE_" + nn, std::to_string(e.value));
-    WriteIniValue(ini, section, "PLAYER_" + nn, "\"" + CleanText(e.name) + "\"");
-    WriteIniValue(ini, section, "DATE_" + nn, CleanText(e.date));
-    WriteIniValue(ini, section, "RANK_" + nn, std::to_string(e.rank));
-    WriteIniValue(ini, section, "ETC_" + nn, CleanText(e.etc));
+    // As the settings helper writes them: a blank after the equals sign.
+    lines.emplace_back("SCORE_" + nn, " " + std::to_string(e.value));
+    lines.emplace_back("PLAYER_" + nn, " \"" + CleanText(e.name) + "\"");
+    lines.emplace_back("DATE_" + nn, " " + CleanText(e.date));
+    lines.emplace_back("RANK_" + nn, " " + std::to_string(e.rank));
+    lines.emplace_back("ETC_" + nn, " " + CleanText(e.etc));
   }
+  ini.ReplaceSection(section, lines);
 }
 
 void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry) {
@@ -151,10 +153,10 @@ std::vector<HighScoreEntry> ReadHighScores(std::string_view section) {
   return ini ? ReadHighScoreSection(*ini, section) : std::vector<HighScoreEntry>{};
 }
 
-int RankOf(std::string_view gameCode, int value) {
+int RankOf(const IniFile& ini, std::string_view gameCode, int value) {
   const std::string section = RankingCode(gameCode);
   if (section.empty() || value < 1 || value > kMaxRankingValue) return 0;
-  std::vector<HighScoreEntry> entries = ReadHighScores(section);
+  std::vector<HighScoreEntry> entries = ReadHighScoreSection(ini, section);
   InsertHighScore(entries, HighScoreEntry{0, value, {}, {}, {}});
   // The first position holding the value: an old equal one when there is one.
   for (const HighScoreEntry& e : entries) {
@@ -163,15 +165,24 @@ int RankOf(std::string_view gameCode, int value) {
   return 0;
 }
 
-bool AddHighScore(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {
+int RankOf(std::string_view gameCode, int value) {
+  std::optional<IniFile> ini = LoadHighScoreFile();
+  return ini ? RankOf(*ini, gameCode, value) : RankOf(IniFile{}, gameCode, value);
+}
+
+bool AddHighScore(IniFile& ini, std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {
   const std::string section = RankingCode(gameCode);
   if (section.empty() || value < 1 || value > kMaxRankingValue) return false;
+  std::vector<HighScoreEntry> entries = ReadHighScoreSection(ini, section);
+  InsertHighScore(entries, HighScoreEntry{0, value, CleanText(name), RankingDateText(now), RankingEtcText(gameCode)});
+  WriteHighScoreSection(ini, section, entries);
+  return true;
+}
+
+bool AddHighScore(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {
   std::optional<IniFile> ini = LoadHighScoreFile();
   // A file that is there but cannot be read is left alone rather than replaced.
-  if (!ini) return false;
-  std::vector<HighScoreEntry> entries = ReadHighScoreSection(*ini, section);
-  InsertHighScore(entries, HighScoreEntry{0, value, CleanText(name), RankingDateText(now), RankingEtcText(gameCode)});
-  WriteHighScoreSection(*ini, section, entries);
+  if (!ini || !AddHighScore(*ini, gameCode, value, name, now)) return false;
   return ini->Save(IniPath(kHighScoreFile));
 }
 

@@ -6,15 +6,15 @@
 // without a usable value are skipped, and the rest are sorted and cut to twenty. Every write
 // replaces the whole section in one atomic file write, so a ranking is never left half written.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/calendar_time.h"
+#include "common/ini_file.h"
 
 namespace quiverly {
-
-class IniFile;
 
 inline constexpr std::string_view kHighScoreFile = "HISCORE.ini";
 inline constexpr int kRankingPositions = 20;
@@ -65,5 +65,13 @@ int RankOf(std::string_view gameCode, int value);
 // false when nothing could be written (the file then stays as it was) or the value is not a
 // result at all.
 bool AddHighScore(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now);
+
+// The same two over a document in memory: a match enters all its players there, and the result
+// is written together with the match's other records.
+int RankOf(const IniFile& ini, std::string_view gameCode, int value);
+bool AddHighScore(IniFile& ini, std::string_view gameCode, int value, std::string_view name, const CalendarTime& now);
+
+// HISCORE.ini as it stands (empty when missing); nothing when it is there but cannot be read.
+std::optional<IniFile> LoadHighScoreFile();
 
 }  // namespace quiverly

@@ -41,6 +41,10 @@ void MatchResultScreen::UpdateRankings(bool record, bool show) {
 }
 
 void MatchResultScreen::RecordMatch() {
+  // Entered in memory; the file changes with the match's other records, all or none.
+  std::optional<IniFile> ini = LoadHighScoreFile();
+  const IniFile unreadable;
+  bool entered = false;
   for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
     const std::size_t pi = At(p);
     RankingCandidate c;
@@ -57,11 +61,14 @@ void MatchResultScreen::RecordMatch() {
     const std::optional<int> value = RankingEntryValue(c);
     if (!value) continue;
     const std::string& code = s_.strStatsField[kFieldGameKind][pi];
-    const int rank = RankOf(code, *value);
+    const int rank = RankOf(ini ? *ini : unreadable, code, *value);
     if (rank < 1) continue;
     const std::string name = AskHighScoreName(p, rank);
-    AddHighScore(code, *value, name, ToCalendar(s_.LocalNow()));
+    if (ini) entered = AddHighScore(*ini, code, *value, name, ToCalendar(s_.LocalNow())) || entered;
+    // A file that is there but cannot be read is left alone rather than replaced.
+    if (!ini) s_.StageRankings(std::nullopt);
   }
+  if (ini && entered) s_.StageRankings(ini->Serialize());
 }
 
 std::string MatchResultScreen::AskHighScoreName(int player, int rank) {

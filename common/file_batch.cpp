@@ -1,0 +1,199 @@
+#include "common/file_batch.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "common/file_io.h"
+#include "common/file_layer.h"
+
+namespace quiverly {
+namespace {
+
+constexpr std::string_view kMagic = "QUIVERLY-JOURNAL 1\n";
+constexpr std::string_view kEnd = "END ";
+constexpr std::size_t kMaxNameBytes = 64;
+
+std::uint64_t Fnv1a(std::string_view bytes) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+std::string Hex(std::uint64_t v) {
+  char buffer[17];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, 16);
+  return std::string(buffer, end);
+}
+
+// A name that stays inside the folder and is not the journal or a temporary file.
+bool PlainName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameBytes || name.front() == '.') return false;
+  if (name == kBatchJournalFile || name.find(kTempFileMark) != std::string_view::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
+  });
+}
+
+bool ReadNumber(std::string_view& s, std::uint64_t& out) {
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (ec != std::errc() || ptr == s.data()) return false;
+  s.remove_prefix(static_cast<std::size_t>(ptr - s.data()));
+  return true;
+}
+
+bool Expect(std::string_view& s, char c) {
+  if (s.empty() || s.front() != c) return false;
+  s.remove_prefix(1);
+  return true;
+}
+
+// Up to want bytes of the file from offset; fewer when the file is shorter.
+std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  in.seekg(static_cast<std::streamoff>(offset));
+  if (!in) return {};
+  std::string out(want, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(want));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return out;
+}
+
+std::uint64_t FileSize(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+// An append made at most once: when the file already holds all or the first part of the bytes
+// where it ended at planning time, only the rest is appended.
+bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
+  const std::uint64_t size = FileSize(path);
+  std::string_view rest = change.bytes;
+  if (size > change.baseSize) {
+    const std::size_t there = static_cast<std::size_t>(
+        std::min<std::uint64_t>(size - change.baseSize, change.bytes.size()));
+    if (ReadRange(path, change.baseSize, there) == rest.substr(0, there)) rest.remove_prefix(there);
+  }
+  return rest.empty() || AppendWhole(path, rest);
+}
+
+bool Apply(const std::filesystem::path& folder, const FileChange& change) {
+  const std::filesystem::path path = folder / change.name;
+  if (change.kind == FileChange::Kind::kAppend) return ApplyAppend(path, change);
+  return WriteFileAtomically(path, change.bytes);
+}
+
+std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std::vector<FileChange>& changes) {
+  std::vector<std::string> failed;
+  for (const FileChange& change : changes) {
+    if (!Apply(folder, change)) failed.push_back(change.name);
+  }
+  // A journal that cannot be removed is completed again at the next start, which finds every
+  // change already made.
+  if (Files().Unlink(folder / std::string(kBatchJournalFile)) == 0) Files().SyncFolder(folder);
+  return failed;
+}
+
+}  // namespace
+
+FileChange PlanReplace(std::string_view name, std::string bytes) {
+  return FileChange{FileChange::Kind::kReplace, std::string(name), std::move(bytes), 0};
+}
+
+FileChange PlanAppend(const std::filesystem::path& folder, std::string_view name, std::string bytes) {
+  return FileChange{FileChange::Kind::kAppend, std::string(name), std::move(bytes),
+                    FileSize(folder / std::string(name))};
+}
+
+std::string EncodeJournal(const std::vector<FileChange>& changes) {
+  std::string out(kMagic);
+  for (const FileChange& c : changes) {
+    out += c.kind == FileChange::Kind::kAppend ? 'A' : 'R';
+    out += ' ' + std::to_string(c.baseSize) + ' ' + std::to_string(c.bytes.size()) + ' ' + c.name + '\n';
+    out += c.bytes;
+    out += '\n';
+  }
+  out += std::string(kEnd) + Hex(Fnv1a(out)) + '\n';
+  return out;
+}
+
+bool DecodeJournal(std::string_view bytes, std::vector<FileChange>& changes) {
+  changes.clear();
+  const std::size_t endAt = bytes.rfind(kEnd);
+  if (endAt == std::string_view::npos || bytes.substr(0, kMagic.size()) != kMagic) return false;
+  if (bytes.substr(endAt + kEnd.size()) != Hex(Fnv1a(bytes.substr(0, endAt))) + '\n') return false;
+  std::string_view s = bytes.substr(kMagic.size(), endAt - kMagic.size());
+  while (!s.empty()) {
+    FileChange c;
+    if (s.front() != 'A' && s.front() != 'R') return false;
+    c.kind = s.front() == 'A' ? FileChange::Kind::kAppend : FileChange::Kind::kReplace;
+    s.remove_prefix(1);
+    std::uint64_t length = 0;
+    if (!Expect(s, ' ') || !ReadNumber(s, c.baseSize) || !Expect(s, ' ') || !ReadNumber(s, length) || !Expect(s, ' '))
+      return false;
+    const std::size_t eol = s.find('\n');
+    if (eol == std::string_view::npos) return false;
+    c.name = std::string(s.substr(0, eol));
+    s.remove_prefix(eol + 1);
+    if (!PlainName(c.name) || length >= s.size()) return false;
+    c.bytes = std::string(s.substr(0, static_cast<std::size_t>(length)));
+    s.remove_prefix(static_cast<std::size_t>(length));
+    if (!Expect(s, '\n')) return false;
+    changes.push_back(std::move(c));
+  }
+  return true;
+}
+
+std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, const std::vector<FileChange>& changes) {
+  std::vector<std::string> names;
+  for (const FileChange& c : changes) names.push_back(c.name);
+  if (changes.empty()) return {};
+  if (!std::all_of(changes.begin(), changes.end(), [](const FileChange& c) { return PlainName(c.name); })) return names;
+  if (!WriteFileAtomically(folder / std::string(kBatchJournalFile), EncodeJournal(changes))) return names;
+  return ApplyAll(folder, changes);
+}
+
+std::vector<std::string> CompletePendingBatch(const std::filesystem::path& folder,
+                                              const std::vector<std::string>& allowed) {
+  const std::filesystem::path journal = folder / std::string(kBatchJournalFile);
+  std::optional<std::string> bytes = ReadWholeFile(journal);
+  if (!bytes) return {};
+  std::vector<FileChange> changes;
+  const auto isAllowed = [&](const FileChange& c) {
+    return std::find(allowed.begin(), allowed.end(), c.name) != allowed.end();
+  };
+  if (!DecodeJournal(*bytes, changes) || !std::all_of(changes.begin(), changes.end(), isAllowed)) {
+    // Not a journal this program wrote (a commit's rename makes one whole or absent, and names
+    // only record files): nothing of it is made.
+    Files().Unlink(journal);
+    return {};
+  }
+  return ApplyAll(folder, changes);
+}
+
+void RemoveStaleTempFiles(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    for (const std::string& name : names) {
+      const std::string prefix = name + std::string(kTempFileMark);
+      if (file.size() == prefix.size() + 6 && file.compare(0, prefix.size(), prefix) == 0) {
+        std::error_code typeCheck;
+        if (it->symlink_status(typeCheck).type() == std::filesystem::file_type::regular) Files().Unlink(it->path());
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace quiverly

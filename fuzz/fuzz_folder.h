@@ -1,0 +1,32 @@
+#pragma once
+// A program folder for the fuzzers that run the engine on files: on a memory file system when
+// there is one, so the many writes and flushes cost little, seeded with the default settings.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/program_folder.h"
+
+namespace quiverly::fuzz {
+
+inline const std::filesystem::path& ProgramFolderForFuzzing() {
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                                : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "quiverly-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    for (const char* file : {"QUIVERLY.ini", "KEYCODE.ini"}) {
+      std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / file, std::filesystem::path(pattern) / file,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    SetProgramFolder(pattern);
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+}  // namespace quiverly::fuzz
