@@ -3,6 +3,7 @@
 // itself started and closed by the scorer.
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QtTest>
 
@@ -40,8 +41,12 @@ bool MatchReady(AppFixture& f) {
 void EnterT20(PadWindow& pad) {
   if (auto* board = qobject_cast<frmDirectInput*>(&pad)) {
     const TwipPoint t20 = HotSpotPoints()[0];
-    const QPoint at(static_cast<int>(t20.x / kTwipsPerPixel), static_cast<int>(t20.y / kTwipsPerPixel));
-    QTest::mouseMove(board->imgBoard, at);
+    const double div = (board->BoardSize() + 1) * kTwipsPerPixel;
+    const QPoint at(static_cast<int>(t20.x / div), static_cast<int>(t20.y / div));
+    // Straight to the picture: a moved cursor would land on the scorer's window, which lies under it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), board->imgBoard->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(board->imgBoard, &move);
     QTRY_COMPARE(board->imgBoard->HotSegment(), 0);
     QTest::mouseClick(board->imgBoard, Qt::LeftButton, {}, at);
   } else if (auto* typed = qobject_cast<frmDirectInput2*>(&pad)) {
