@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QtTest>
+#include <algorithm>
 
 #include "common/qt/app_folder.h"
 #include "common/titles.h"
@@ -170,6 +171,31 @@ class PadLinkTest : public QObject {
     QTest::qWait(1500);
     QVERIFY(!PadRuns());
     QCOMPARE(f.Ini("BUTTON", "BOARD_SIZE"), std::string("1"));
+  }
+
+  // The lamp commands go to the USB-IO driver's window, kept once found and found again when the
+  // driver was started anew. A companion that is not there is not started, and that is no fault.
+  void lampCommandsReachTheDriverAlsoAfterItsRestart() {
+    auto driver = std::make_unique<MessageListener>();
+    QVERIFY(driver->Listen(GetUsbIoTitle()));
+    AppFixture f;
+    QVERIFY(!f.app().StartProgram((f.home().path() / "boardwire").string(), {}));
+    auto lampsSeen = [](MessageListener& listener, std::vector<int>& seen) {
+      for (const WindowMessage& m : listener.Drain())
+        if (m.message == kWmKeyDown) seen.push_back(static_cast<int>(m.wParam));
+      return std::find(seen.begin(), seen.end(), '6') != seen.end();
+    };
+    std::vector<int> seen;
+    QVERIFY(f.StartCountUp(1));  // START lights the single lamps
+    QVERIFY(WaitFor([&] { return lampsSeen(*driver, seen); }));
+    for (int key : seen) QVERIFY(key >= '0' && key <= '6');
+    driver = std::make_unique<MessageListener>();
+    QVERIFY(driver->Listen(GetUsbIoTitle()));
+    seen.clear();
+    QTest::qWait(f.s().settings().Int(Setting::kBusyTime) + 50);
+    f.s().KeyDown(kSpaceKey, 0);
+    f.s().KeyUp(kSpaceKey, 0);
+    QVERIFY(WaitFor([&] { return lampsSeen(*driver, seen); }));
   }
 
   // The real pad: a double click during the match starts it in the scorer's program folder, a
