@@ -113,6 +113,10 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   gFolder = folder;
 }
 
+std::filesystem::path CompanionProgram(std::string_view name) {
+  return CurrentSituation().executableFolder / std::string(name);
+}
+
 std::filesystem::path ProgramFile(std::string_view name) { return FindFileNoCase(ProgramFolder(), name); }
 
 }  // namespace quiverly

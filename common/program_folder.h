@@ -17,6 +17,10 @@ namespace quiverly {
 
 std::filesystem::path ProgramFolder();
 
+// A companion program of the system (the input pad, the USB-IO driver): it is installed beside
+// the running program, while the program folder may be the user's data folder.
+std::filesystem::path CompanionProgram(std::string_view name);
+
 // Fixes the program folder for the rest of the run (the script runner's --home, tests).
 void SetProgramFolder(const std::filesystem::path& folder);
 

@@ -216,7 +216,14 @@ void ScorerApp::PlayAward(int player, int soundNo, int effectKind) {
 
 bool ScorerApp::WindowExists(const std::string& title) { return static_cast<bool>(FindWindowByTitle(title)); }
 
-void ScorerApp::PostKey(const std::string& title, int keyCode) { PostKeyToWindow(keyCode, handles_[title], title); }
+void ScorerApp::PostKey(const std::string& title, int keyCode) {
+  WindowHandle& cached = handles_[title];
+  const bool wasCached = static_cast<bool>(cached);
+  if (PostKeyToWindow(keyCode, cached, title) || !wasCached) return;
+  // The window found earlier has ended; a companion started again listens anew.
+  cached.Reset();
+  PostKeyToWindow(keyCode, cached, title);
+}
 
 void ScorerApp::PostClose(const std::string& title) { PostCloseToWindow(title); }
 
@@ -226,7 +233,15 @@ bool ScorerApp::StartProgram(const std::string& path, const std::vector<std::str
   if (!QFileInfo(program).isExecutable()) return false;
   QStringList list;
   for (const std::string& a : args) list << ToQString(a);
-  return QProcess::startDetached(program, list, ProgramFolderQ());
+  // The companion works in the scorer's program folder, whichever folder it would pick itself.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QUIVERLY_HOME"), ProgramFolderQ());
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(list);
+  process.setWorkingDirectory(ProgramFolderQ());
+  process.setProcessEnvironment(environment);
+  return process.startDetached();
 }
 
 void ScorerApp::OpenDocument(const std::string& path) {

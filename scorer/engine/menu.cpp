@@ -668,18 +668,22 @@ void Scorer::DblClickMainWindow() {
       display_.lblRanking.Touch();
       if (resultScreen_) resultScreen_->UpdateRankings(false, true);
     }
-    return;
-  }
-  if (iPlayerNum == 0) return;
-  const int size = settings_.Int(Setting::kDirectSize);
-  if (size == 0) {
+  } else if (iPlayerNum != 0 && settings_.Int(Setting::kDirectSize) == 0) {
     display_.fraDirectInput.SetVisible(!display_.fraDirectInput.visible);
-    return;
+  } else if (iPlayerNum != 0) {
+    display_.fraDirectInput.SetVisible(false);
+    const std::string pad = GetInputPadTitle();
+    if (host_.WindowExists(pad)) host_.PostClose(pad);
+    else host_.StartProgram(CompanionProgram("padlink").string(), {});
   }
-  display_.fraDirectInput.SetVisible(false);
-  const std::string pad = GetInputPadTitle();
-  if (host_.WindowExists(pad)) host_.PostClose(pad);
-  else host_.StartProgram((ProgramFolder() / "padlink").string(), {});
+  // START stays the button that the board's keys and the Enter key press.
+  FocusBtnStart();
+}
+
+void Scorer::FocusBtnStart() {
+  if (!display_.btnStart.enabled) return;
+  display_.btnStart.focused = true;
+  display_.btnStart.Touch();
 }
 
 }  // namespace quiverly

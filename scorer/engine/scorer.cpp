@@ -63,7 +63,7 @@ void Scorer::LoadSettings() {
 void Scorer::Activate() {
   if (!bFirstActivate || bEnded) return;
   dtLastStuck = NowMs();
-  if (settings_.On(Setting::kUseUsbIo)) host_.StartProgram((ProgramFolder() / "boardwire").string(), {});
+  if (settings_.On(Setting::kUseUsbIo)) host_.StartProgram(CompanionProgram("boardwire").string(), {});
   random_.SeedFromClock();
   bFirstActivate = false;
   bFirstMenuPicture = true;

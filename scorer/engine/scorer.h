@@ -285,6 +285,7 @@ class Scorer {
   void ClickBtnStats();
   void ClickBtnHelp();
   void DblClickMainWindow();
+  void FocusBtnStart();
   void ClickSegmentButton(int index, bool pumpAround);
   void StuckDialog();
   void PrepareMatch();

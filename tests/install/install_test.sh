@@ -22,12 +22,13 @@ fail() {
 
 DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr >/dev/null
 usr="$root/dest/usr"
-for f in bin/quiverly bin/quiverly-script bin/quiverly-post \
+for f in bin/quiverly bin/quiverly-script bin/quiverly-post bin/padlink \
     share/quiverly/QUIVERLY.ini share/quiverly/KEYCODE.ini share/quiverly/ARRANGE.ini \
     share/quiverly/RESOURCE.ini share/quiverly/HELP/QUIVHELP.html share/quiverly/MOVIE \
     share/doc/quiverly/QUIVHELP.html share/applications/quiverly.desktop \
     share/icons/hicolor/16x16/apps/quiverly.png share/icons/hicolor/512x512/apps/quiverly.png \
-    share/man/man1/quiverly.1.gz share/man/man1/quiverly-script.1.gz share/man/man1/quiverly-post.1.gz; do
+    share/man/man1/quiverly.1.gz share/man/man1/quiverly-script.1.gz share/man/man1/quiverly-post.1.gz \
+    share/man/man1/padlink.1.gz; do
   [ -e "$usr/$f" ] || fail "not installed: $f"
 done
 [ -n "$(ls "$usr/share/quiverly/SOUND")" ] || fail "no sounds installed"
@@ -42,10 +43,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 folder="$HOME/.local/share/quiverly"
 
 # Every program explains itself without a display (the manual pages are made from this).
-for p in quiverly quiverly-script quiverly-post; do
+for p in quiverly quiverly-script quiverly-post padlink; do
   "$usr/bin/$p" --help >/dev/null || fail "$p --help"
   "$usr/bin/$p" --version | grep -q "^$p [0-9]" || fail "$p --version"
 done
+# Neither does the pad start without a display.
+if "$usr/bin/padlink" >/dev/null 2>&1; then fail "the pad ran without a display"; fi
 # The scorer without a display says so in one line and fails, before Qt is asked.
 if "$usr/bin/quiverly" >"$root/out" 2>"$root/err"; then fail "the scorer ran without a display"; fi
 [ "$(wc -l <"$root/err")" -eq 1 ] || fail "not one line without a display: $(cat "$root/err")"
