@@ -32,9 +32,7 @@ std::string UserHome() {
 FolderSituation CurrentSituation() {
   FolderSituation s;
   s.quiverlyHome = Environment("QUIVERLY_HOME");
-  std::error_code ec;
-  s.executableFolder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  if (ec) s.executableFolder = std::filesystem::current_path(ec);
+  s.executableFolder = ExecutableFolder();
   s.installedDefaults = InstalledDefaultsFor(s.executableFolder);
   s.dataHome = DataHome(Environment("XDG_DATA_HOME"), UserHome());
   return s;
@@ -100,6 +98,13 @@ bool FillProgramFolder(const std::filesystem::path& defaults, const std::filesys
     if (!bytes || !WriteFileAtomically(target, *bytes)) ok = false;
   }
   return ok;
+}
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) folder = std::filesystem::current_path(ec);
+  return folder;
 }
 
 std::filesystem::path ProgramFolder() {

@@ -17,6 +17,10 @@ namespace quiverly {
 
 std::filesystem::path ProgramFolder();
 
+// The folder of the running executable: the companion programs are installed beside it, while
+// the program folder may lie elsewhere (an installed program keeps its files in the data folder).
+std::filesystem::path ExecutableFolder();
+
 // Fixes the program folder for the rest of the run (the script runner's --home, tests).
 void SetProgramFolder(const std::filesystem::path& folder);
 
