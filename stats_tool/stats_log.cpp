@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/codepage.h"
 #include "common/numbers.h"
@@ -58,6 +61,44 @@ void CopyText(char (&to)[N], std::string_view from) {
   to[n] = '\0';
 }
 
+}  // namespace
+
+// Where the commas of a line are, found sixteen bytes at a time where the processor allows:
+// this is most of the reading time. Offsets fit 16 bits as lines are at most kMaxLine long.
+int LineFields::Split(std::string_view text) {
+  line = text;
+  const char* const base = text.data();
+  const char* p = base;
+  const char* const end = base + text.size();
+  int n = 0;
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  for (; end - p >= 16; p += 16) {
+    unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), comma)));
+    while (mask != 0) {
+      if (n == kStatsFieldCount - 1) return count = -1;
+      ends[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(p - base + __builtin_ctz(mask));
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p != ',') continue;
+    if (n == kStatsFieldCount - 1) return count = -1;
+    ends[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(p - base);
+  }
+  ends[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(text.size());
+  return count = n;
+}
+
+std::string_view LineFields::Field(int i) const {
+  const std::size_t from = i == 0 ? 0 : ends[static_cast<std::size_t>(i - 1)] + 1u;
+  return Trim(line.substr(from, ends[static_cast<std::size_t>(i)] - from));
+}
+
+namespace {
+
 std::array<int, kChoiceCount> FrameOfChoice() {
   std::array<int, kChoiceCount> frameOf{};
   frameOf.fill(-1);
@@ -67,16 +108,31 @@ std::array<int, kChoiceCount> FrameOfChoice() {
 
 }  // namespace
 
-CodeChoices ChoicesOfCode(std::string_view code) {
-  CodeChoices c;
+namespace {
+struct CodeEntry {
+  std::string_view code;
+  CodeChoices choices;
+};
+std::vector<CodeEntry> BuildCodeTable() {
+  std::vector<CodeEntry> table;
   for (int i = 0; i < kChoiceCount; ++i) {
     const GameChoice& ch = kChoices[static_cast<std::size_t>(i)];
     for (std::string_view k : ch.codes) {
-      if (k.empty() || k != code) continue;
-      (ch.detailed ? c.detailed : c.standard) = i;
+      if (k.empty()) continue;
+      auto it = std::find_if(table.begin(), table.end(), [k](const CodeEntry& e) { return e.code == k; });
+      if (it == table.end()) it = table.insert(table.end(), CodeEntry{k, {}});
+      (ch.detailed ? it->choices.detailed : it->choices.standard) = i;
     }
   }
-  return c;
+  return table;
+}
+}  // namespace
+
+CodeChoices ChoicesOfCode(std::string_view code) {
+  static const std::vector<CodeEntry> table = BuildCodeTable();
+  for (const CodeEntry& e : table)
+    if (e.code == code) return e.choices;
+  return {};
 }
 
 double FieldNumber(std::string_view text) {
@@ -166,68 +222,41 @@ void TallyReader::Line(std::string_view line) {
   ++tally_.lines;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (Trim(line).empty()) return;
-  // The name is the fourth field; most lines of a shared log belong to somebody else.
-  std::array<std::string_view, kStatsFieldCount> f;
-  const char* p = line.data();
-  const char* const end = p + line.size();
-  int n = 0;
-  bool lineDone = false;
-  for (; n < 4; ++n) {
-    const char* c = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-    f[static_cast<std::size_t>(n)] = std::string_view(p, static_cast<std::size_t>((c ? c : end) - p));
-    if (!c) {
-      ++n;
-      lineDone = true;
-      break;
-    }
-    p = c + 1;
-  }
-  if (n < 4) {
+  const int n = fields_.Split(line);
+  if (n >= 0 && n < 4) {
     ++tally_.skippedLines;
     return;
   }
-  const std::string_view name = Trim(f[kFieldPlayerName]);
+  const std::string_view name = fields_.Field(kFieldPlayerName);
   if (name != nameCp932_ && name != nameUtf8_) return;  // another player, or the header
   // The whole record: exactly 81 fields, a torn or glued line has more or fewer.
-  if (lineDone) {
+  if (n != kStatsFieldCount || DatePart(fields_.Field(kFieldRecIndex)) == 0) {
     ++tally_.skippedLines;
     return;
   }
-  while (true) {
-    const char* c = static_cast<const char*>(std::memchr(p, ',', static_cast<std::size_t>(end - p)));
-    if (n == kStatsFieldCount) {
-      n = -1;  // one field too many
-      break;
-    }
-    f[static_cast<std::size_t>(n++)] = std::string_view(p, static_cast<std::size_t>((c ? c : end) - p));
-    if (!c) break;
-    p = c + 1;
-  }
-  const std::string_view recIndex = Trim(f[kFieldRecIndex]);
-  if (n != kStatsFieldCount || DatePart(recIndex) == 0) {
-    ++tally_.skippedLines;
-    return;
-  }
-  for (auto& field : f) field = Trim(field);
-  Record(f);
+  Record(fields_);
 }
 
-void TallyReader::Record(const std::array<std::string_view, 81>& f) {
+void TallyReader::Record(const LineFields& fields) {
+  auto f = [&fields](int i) { return fields.Field(i); };
   ++tally_.playerRecords;
-  const std::uint32_t date = DatePart(f[kFieldRecIndex]);
-  AwardTotals& awards = tally_.awardsByDay[date];
-  for (std::size_t i = 0; i < kAwardCounters.size(); ++i)
-    awards[i] += CounterValue(f[static_cast<std::size_t>(kAwardCounters[i].field)]);
+  const std::uint32_t date = DatePart(f(kFieldRecIndex));
+  // Logs run in date order: most records add to the day before them.
+  if (!lastDay_ || lastDate_ != date) {
+    lastDay_ = &tally_.awardsByDay[date];
+    lastDate_ = date;
+  }
+  for (std::size_t i = 0; i < kAwardCounters.size(); ++i) (*lastDay_)[i] += CounterValue(f(kAwardCounters[i].field));
 
-  const CodeChoices choices = ChoicesOfCode(f[kFieldGameKind]);
+  const CodeChoices choices = ChoicesOfCode(f(kFieldGameKind));
   if (choices.standard < 0) return;
   const GameChoice& game = kChoices[static_cast<std::size_t>(choices.standard)];
-  const double score = FieldNumber(f[kFieldScore]);
-  const double avg80 = FieldNumber(f[kFieldScoreAvg80]);
-  const double avg100 = FieldNumber(f[kFieldScoreAvg100]);
-  const double mark80 = FieldNumber(f[kFieldMarkAvg80]);
+  const double score = FieldNumber(f(kFieldScore));
+  const double avg80 = FieldNumber(f(kFieldScoreAvg80));
+  const double avg100 = FieldNumber(f(kFieldScoreAvg100));
+  const double mark80 = FieldNumber(f(kFieldMarkAvg80));
   // Marks per dart become marks per round, like the 80 % figure.
-  const double mark100 = FieldNumber(f[kFieldMarkAvg100]) * 3;
+  const double mark100 = FieldNumber(f(kFieldMarkAvg100)) * 3;
   double v80 = score, v100 = score;
   bool counted = score > 0;
   if (game.value == ValueKind::kZeroOne) {
@@ -248,8 +277,8 @@ void TallyReader::Record(const std::array<std::string_view, 81>& f) {
     tally_.period100[static_cast<std::size_t>(frame)].push_back(v100);
   }
 
-  const int playerMax = static_cast<int>(CounterValue(f[kFieldPlayerMax]));
-  const std::string_view win = f[kFieldPlayerWin];
+  const int playerMax = static_cast<int>(CounterValue(f(kFieldPlayerMax)));
+  const std::string_view win = f(kFieldPlayerWin);
   if (game.value != ValueKind::kScore) {
     const RatingEntry entry{game.value == ValueKind::kCricket, v80, v100};
     tally_.groups[kGroupTotal].Add(entry);
@@ -271,20 +300,20 @@ void TallyReader::Record(const std::array<std::string_view, 81>& f) {
   }
 
   HistoryRow row;
-  row.recIndex = static_cast<std::int64_t>(LeadingNumber(f[kFieldRecIndex]));
-  CopyText(row.recIndexText, f[kFieldRecIndex]);
-  CopyText(row.gameName, f[kFieldGameName]);
+  row.recIndex = static_cast<std::int64_t>(FieldNumber(f(kFieldRecIndex)));
+  CopyText(row.recIndexText, f(kFieldRecIndex));
+  CopyText(row.gameName, f(kFieldGameName));
   CopyText(row.playerWin, win);
-  row.playerNum = static_cast<int>(CounterValue(f[kFieldPlayerNum]));
+  row.playerNum = static_cast<int>(CounterValue(f(kFieldPlayerNum)));
   row.playerMax = playerMax;
   row.score = score;
   row.avg80 = avg80;
   row.avg100 = avg100;
   row.mark80 = mark80;
   row.mark100 = mark100;
-  for (std::size_t i = 0; i < 6; ++i) row.counts[i] = static_cast<std::int32_t>(CounterValue(f[kFieldCountT20 + i]));
-  row.counts[6] = static_cast<std::int32_t>(CounterValue(f[kFieldCountDBull]));
-  row.counts[7] = static_cast<std::int32_t>(CounterValue(f[kFieldCountSBull]));
+  for (std::size_t i = 0; i < 6; ++i) row.counts[i] = static_cast<std::int32_t>(CounterValue(f(kFieldCountT20 + static_cast<int>(i))));
+  row.counts[6] = static_cast<std::int32_t>(CounterValue(f(kFieldCountDBull)));
+  row.counts[7] = static_cast<std::int32_t>(CounterValue(f(kFieldCountSBull)));
   tally_.latest[static_cast<std::size_t>(choices.standard)].Add(row);
   if (choices.detailed >= 0) tally_.latest[static_cast<std::size_t>(choices.detailed)].Add(row);
 }

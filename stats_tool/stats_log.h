@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/stats_schema.h"
 #include "stats_tool/tally_games.h"
 
 namespace quiverly::tally {
@@ -86,10 +87,22 @@ struct Tally {
   std::int64_t bytes = 0;
 };
 
+// The fields of one line, trimmed when taken.
+struct LineFields {
+  static constexpr std::size_t kMaxLine = 65535;
+  // The number of fields, or -1 for more than kStatsFieldCount.
+  int Split(std::string_view text);
+  std::string_view Field(int i) const;
+
+  std::string_view line;
+  int count = 0;
+  std::array<std::uint16_t, kStatsFieldCount> ends{};  // where each field ends
+};
+
 // Reads a log fed in pieces of any size. Lines longer than kMaxLine are skipped.
 class TallyReader {
  public:
-  static constexpr std::size_t kMaxLine = 1 << 16;
+  static constexpr std::size_t kMaxLine = LineFields::kMaxLine;
 
   explicit TallyReader(const TallyQuery& query);
   void Feed(std::string_view bytes);
@@ -97,13 +110,16 @@ class TallyReader {
 
  private:
   void Line(std::string_view line);
-  void Record(const std::array<std::string_view, 81>& f);
+  void Record(const LineFields& fields);
 
   TallyQuery query_;
   std::string nameCp932_, nameUtf8_;
+  LineFields fields_;
   std::string carry_;
   bool overlong_ = false;
   Tally tally_;
+  AwardTotals* lastDay_ = nullptr;
+  std::uint32_t lastDate_ = 0;
 };
 
 Tally TallyBytes(std::string_view bytes, const TallyQuery& query);
