@@ -50,7 +50,7 @@ FrmHistory::FrmHistory(const Tally& tally, const std::string& player, int choice
     list->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[static_cast<std::size_t>(c)].title));
     list->setColumnWidth(c, columns[static_cast<std::size_t>(c)].width * unit + 12);
   }
-  list->horizontalHeader()->setStretchLastSection(true);
+  list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);  // the game name takes the room
   const std::vector<HistoryLine> lines = ComputeHistory(tally, choice, stats80);
   list->setRowCount(static_cast<int>(lines.size()));
   for (int r = 0; r < static_cast<int>(lines.size()); ++r) {

@@ -84,7 +84,7 @@ bool InsideCompound(const QWidget* w, const QWidget* window) {
 // Every visible control lies inside its parent and the window, is at least as large as it needs to
 // be, and overlaps no other control except its own container.
 void CheckLayout(QWidget* window, const QString& name) {
-  window->resize(window->size().boundedTo(kScreen));
+  window->resize(kScreen);
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window));
   QApplication::processEvents();
@@ -168,6 +168,9 @@ class TallyWindowsTest : public QObject {
     QCOMPARE(rating->text(), before);
     w.Display();
     QVERIFY(rating->text() != before);
+    w.findChild<QRadioButton*>("opt80PerStats")->click();
+    w.Display();
+    QCOMPARE(rating->text(), before);
     CheckLayout(&w, "stats");
     w.close();
   }
