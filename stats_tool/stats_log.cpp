@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kWinCp932 = "\x81\x9B", kWinUtf8 = "\xE2\x97\x8B";    // ○
 constexpr std::string_view kLoseCp932 = "\x81\x7E", kLoseUtf8 = "\xC3\x97";      // ×
 
-std::string_view Trim(std::string_view s) {
+inline std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
@@ -92,7 +92,7 @@ int LineFields::Split(std::string_view text) {
   return count = n;
 }
 
-std::string_view LineFields::Field(int i) const {
+inline std::string_view LineFields::Field(int i) const {
   const std::size_t from = i == 0 ? 0 : ends[static_cast<std::size_t>(i - 1)] + 1u;
   return Trim(line.substr(from, ends[static_cast<std::size_t>(i)] - from));
 }
@@ -222,13 +222,19 @@ void TallyReader::Line(std::string_view line) {
   ++tally_.lines;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (Trim(line).empty()) return;
-  const int n = fields_.Split(line);
-  if (n >= 0 && n < 4) {
-    ++tally_.skippedLines;
-    return;
+  // The name first: most lines of a shared log belong to somebody else and need no more.
+  std::size_t from = 0;
+  for (int i = 0; i < kFieldPlayerName; ++i) {
+    from = line.find(',', from);
+    if (from == std::string_view::npos) {
+      ++tally_.skippedLines;
+      return;
+    }
+    ++from;
   }
-  const std::string_view name = fields_.Field(kFieldPlayerName);
+  const std::string_view name = Trim(line.substr(from, line.find(',', from) - from));
   if (name != nameCp932_ && name != nameUtf8_) return;  // another player, or the header
+  const int n = fields_.Split(line);
   // The whole record: exactly 81 fields, a torn or glued line has more or fewer.
   if (n != kStatsFieldCount || DatePart(fields_.Field(kFieldRecIndex)) == 0) {
     ++tally_.skippedLines;

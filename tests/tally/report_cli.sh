@@ -17,11 +17,11 @@ grep -q "log_missing  *yes" "$home/out.txt"
 for format in text csv json; do
   "$tallybook" --report ALICE --latest --format $format --date 20261130 >"$home/out.$format"
 done
-grep -q '^rating,TOTAL,' "$home/out.csv"
-grep -q '"skipped_lines"' "$home/out.json" || grep -q 'skipped_lines' "$home/out.json"
+grep -q '^RATING,TOTAL,' "$home/out.csv"
+grep -q '"item": "skipped_lines"' "$home/out.json"
 grep -q '^== AWARDS' "$home/out.text"
 # Every game choice has its thirteen chart rows.
-test "$(grep -c '^monthly,' "$home/out.csv")" -eq $((14 * 13))
+test "$(grep -c '^MONTHLY,' "$home/out.csv")" -eq $((14 * 13))
 # The player of the scorer's own log is found, the header is no record, nothing is skipped.
 grep -q '^REPORT,skipped_lines,0$' "$home/out.csv"
 ! grep -q '^REPORT,player_records,0$' "$home/out.csv"
