@@ -1,6 +1,7 @@
 #include "stats_tool/app/chart_view.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "common/qt/app_folder.h"
@@ -44,7 +45,11 @@ QSize ChartView::minimumSizeHint() const {
 void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics fm(font());
+  // The text grows with the chart: thirteen rows on a television are as readable as on a laptop.
+  QFont text = font();
+  text.setPixelSize(std::max(QFontMetrics(font()).height() * 3 / 4, height() / 40));
+  painter.setFont(text);
+  const QFontMetrics fm(text);
   const int margin = fm.height() / 2;
   const int labelWidth = fm.horizontalAdvance(QStringLiteral("0000/00")) + margin;
   const int valueWidth = fm.horizontalAdvance(QStringLiteral("0000.00")) + margin;
