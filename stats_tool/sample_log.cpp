@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -39,23 +40,21 @@ std::string Fixed2(double v) {
 }  // namespace
 
 std::string SampleLog(long records, int lastDate) {
-  const int lastYear = lastDate / 10000;
   std::mt19937 rng(20261130);
   auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   auto real = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
 
   std::string text = quiverly::BuildStatsHeader() + "\r\n";
   long written = 0;
-  const long matches = records * 10 / 17 + 1;  // 1.7 players per match on average
+  const long matches = records * 3 / 5 + 1;  // 5/3 players per match on average
   for (long m = 0; written < records && m < matches * 2; ++m) {
-    // Matches in date order over ten years.
-    const long dayIndex = m * 3650 / matches;
-    int year = lastYear - 10 + static_cast<int>(dayIndex / 365);
-    int dayOfYear = static_cast<int>(dayIndex % 365);
-    int month = dayOfYear / 31 + 1, day = dayOfYear % 31 + 1;
-    if (month > 12) month = 12;
-    if (day > 28) day = 28;
-    if (year * 10000 + month * 100 + day > lastDate) year = lastYear - 1;
+    // Matches in date order over the ten years up to the last date.
+    using namespace std::chrono;
+    const year_month_day last{year{lastDate / 10000}, month{static_cast<unsigned>(lastDate / 100 % 100)},
+                              day{static_cast<unsigned>(lastDate % 100)}};
+    const year_month_day date{sys_days{last} - days{3649 - std::min<long>(3649, m * 3650 / matches)}};
+    const int year = static_cast<int>(date.year()), month = static_cast<int>(static_cast<unsigned>(date.month())),
+              day = static_cast<int>(static_cast<unsigned>(date.day()));
     char stamp[32], when[48];
     const int hour = uniform(10, 23), minute = uniform(0, 59);
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d", year, month, day, hour, minute);
