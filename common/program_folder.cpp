@@ -32,9 +32,7 @@ std::string UserHome() {
 FolderSituation CurrentSituation() {
   FolderSituation s;
   s.quiverlyHome = Environment("QUIVERLY_HOME");
-  std::error_code ec;
-  s.executableFolder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  if (ec) s.executableFolder = std::filesystem::current_path(ec);
+  s.executableFolder = ExecutableFolder();
   s.installedDefaults = InstalledDefaultsFor(s.executableFolder);
   s.dataHome = DataHome(Environment("XDG_DATA_HOME"), UserHome());
   return s;
@@ -102,6 +100,13 @@ bool FillProgramFolder(const std::filesystem::path& defaults, const std::filesys
   return ok;
 }
 
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) folder = std::filesystem::current_path(ec);
+  return folder;
+}
+
 std::filesystem::path ProgramFolder() {
   std::lock_guard lock(gMutex);
   if (!gFolder) gFolder = FolderFromEnvironment();
@@ -114,7 +119,7 @@ void SetProgramFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path CompanionProgram(std::string_view name) {
-  return CurrentSituation().executableFolder / std::string(name);
+  return ExecutableFolder() / std::string(name);
 }
 
 std::filesystem::path ProgramFile(std::string_view name) { return FindFileNoCase(ProgramFolder(), name); }

@@ -20,6 +20,9 @@ std::filesystem::path ProgramFolder();
 // A companion program of the system (the input pad, the USB-IO driver): it is installed beside
 // the running program, while the program folder may be the user's data folder.
 std::filesystem::path CompanionProgram(std::string_view name);
+// The folder of the running executable: the companion programs are installed beside it, while
+// the program folder may lie elsewhere (an installed program keeps its files in the data folder).
+std::filesystem::path ExecutableFolder();
 
 // Fixes the program folder for the rest of the run (the script runner's --home, tests).
 void SetProgramFolder(const std::filesystem::path& folder);

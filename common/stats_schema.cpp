@@ -1,5 +1,9 @@
 #include "common/stats_schema.h"
 
+#include <algorithm>
+
+#include "common/text_format.h"
+
 namespace quiverly {
 
 const std::array<std::string, kStatsFieldCount>& StatsFieldNames() {
@@ -30,6 +34,19 @@ const std::array<std::string, kStatsFieldCount>& StatsFieldNames() {
 std::string BuildStatsHeader() {
   std::string line;
   for (const std::string& name : StatsFieldNames()) line += name + ",";
+  return line;
+}
+
+std::string FormatStatsLine(const std::array<std::string, kStatsFieldCount>& fields) {
+  std::string line;
+  line.reserve(512);
+  for (int f = 0; f < kStatsFieldCount; ++f) {
+    std::string value = fields[static_cast<std::size_t>(f)];
+    std::erase(value, ',');
+    if (const int w = StatsFieldWidth(f)) value = FixWidth(value, w);
+    if (f > 0) line += ", ";
+    line += value;
+  }
   return line;
 }
 

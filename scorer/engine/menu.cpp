@@ -646,7 +646,8 @@ void Scorer::ClickChkCenter() { bMiddleForDiddle = display_.chkCenter.checked; }
 void Scorer::ClickChkRobo() { ClickBtnGameChg(5); }
 
 void Scorer::ClickBtnStats() {
-  host_.StartProgram((ProgramFolder() / "tallybook").string(), {display_.lblPlayerLabel[1].text});
+  // The tool is installed beside the scorer; it finds the log in the shared program folder itself.
+  host_.StartProgram(CompanionProgram("tallybook").string(), {display_.lblPlayerLabel[1].text});
 }
 
 void Scorer::ClickBtnDispAnother() {

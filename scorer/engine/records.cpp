@@ -135,16 +135,10 @@ void Scorer::TellRecordsNotKept(const std::vector<std::string>& files, bool last
 }
 
 std::string Scorer::StatsLine(int player) const {
-  std::string line;
-  for (int f = 0; f < kStatsFieldCount; ++f) {
-    std::string value = strStatsField[static_cast<std::size_t>(f)][static_cast<std::size_t>(player)];
-    // A comma would shift every later field of the line.
-    std::erase(value, ',');
-    if (const int w = StatsFieldWidth(f)) value = FixWidth(value, w);
-    if (f > 0) line += ", ";
-    line += value;
-  }
-  return line;
+  std::array<std::string, kStatsFieldCount> fields;
+  for (int f = 0; f < kStatsFieldCount; ++f)
+    fields[static_cast<std::size_t>(f)] = strStatsField[static_cast<std::size_t>(f)][static_cast<std::size_t>(player)];
+  return FormatStatsLine(fields);
 }
 
 std::string Scorer::StatsRecordsText(int playerCount) const {
