@@ -69,7 +69,9 @@ int WavLengthMs(const std::string& path) {
   return 0;
 }
 
-ScorerApp::ScorerApp() : scorer_(std::make_unique<Scorer>(*this, clock_, random_)) {}
+ScorerApp::ScorerApp()
+    : scorer_(std::make_unique<Scorer>(*this, clock_, random_)),
+      launcher_([](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }) {}
 
 ScorerApp::~ScorerApp() {
   if (drive_) drive_->stop();
@@ -269,7 +271,7 @@ void ScorerApp::OpenDocument(const std::string& path) {
   const QString file = ToQString(path);
   // The desktop's launcher first; when there is none, or the file would come out garbled or is not
   // there, the scorer shows it itself rather than nothing.
-  if (!NeedsOwnViewer(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
+  if (!NeedsOwnViewer(file) && launcher_(file)) return;
   if (!document_) document_ = new DocumentWindow(window_.get());
   document_->ShowFile(file);
   document_->show();

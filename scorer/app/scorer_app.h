@@ -3,6 +3,7 @@
 // dialogs, sounds, effects, other programs and the passing of time.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class ScorerApp : public QObject, public Host {
   EffectPlayer* Effects() const { return effects_.get(); }
   frmSplash* Splash() const { return splash_; }
   DocumentWindow* Document() const { return document_; }
+  // How a file is handed to the desktop; true when a program took it (tests stand in for it).
+  void SetDocumentLauncher(std::function<bool(const QString&)> launcher) { launcher_ = std::move(launcher); }
   // Runs the timers that are due and mirrors the Display into the window.
   void Drive();
   // The exit button's path (also the close box and a posted close).
@@ -86,6 +89,7 @@ class ScorerApp : public QObject, public Host {
   std::unique_ptr<EffectPlayer> effects_;
   QPointer<frmSplash> splash_;
   QPointer<DocumentWindow> document_;
+  std::function<bool(const QString&)> launcher_;
   std::unique_ptr<LockKeys> lockKeys_;
   bool scrollLockOn_ = false;
   QTimer* drive_ = nullptr;
