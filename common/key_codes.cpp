@@ -4,6 +4,8 @@
 #include "common/numbers.h"
 #include "common/segments.h"
 
+#include <map>
+
 namespace quiverly {
 namespace {
 
@@ -55,6 +57,38 @@ std::optional<std::string> KeyCodeMap::SegmentForKey(int keyCode) const {
   if (iKeyCode[kIdxSTK] == keyCode) return std::string(kSegStuck);
   if (iKeyCode[kIdxOUT] == keyCode) return std::string(kSegMiss);
   return std::nullopt;
+}
+
+KeyMapFindings CheckKeyCodes(const KeyCodeMap& map) {
+  KeyMapFindings f;
+  f.noSegment = true;
+  for (int i = 0; i <= kIdxSBL; ++i)
+    if (map.iKeyCode[static_cast<std::size_t>(i)] != 0) f.noSegment = false;
+  std::map<int, std::vector<std::string>> byCode;
+  byCode[kSpaceKey].push_back("START(Space)");
+  for (int i = 0; i < kKeyCodeCount; ++i) {
+    const int code = map.iKeyCode[static_cast<std::size_t>(i)];
+    if (code != 0) byCode[code].push_back(KeyName(i));
+  }
+  for (auto& [code, names] : byCode)
+    if (names.size() > 1) f.shared.push_back({code, std::move(names)});
+  return f;
+}
+
+std::string KeyMapWarningMessage(const KeyMapFindings& f) {
+  std::string ja = "KEYCODE.ini を確認してください。";
+  std::string en = "Please check KEYCODE.ini.";
+  if (f.noSegment) {
+    ja += "\nどのセグメントにもキーコードがありません（ダーツを入力できません）。";
+    en += "\nNo segment has a key code: no dart can be entered from the board or keyboard.";
+  }
+  for (const KeyMapFindings::Shared& s : f.shared) {
+    std::string names;
+    for (const std::string& n : s.names) names += (names.empty() ? "" : ", ") + n;
+    ja += "\n" + names + " が同じキーコード " + std::to_string(s.keyCode) + " です。";
+    en += "\n" + names + " share key code " + std::to_string(s.keyCode) + ": the key can do only one of these jobs.";
+  }
+  return ja + "\n\n" + en;
 }
 
 void LoadKeyCodesFrom(KeyCodeMap& map, const IniFile& ini) {

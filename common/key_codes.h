@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiverly {
 
@@ -54,6 +55,23 @@ struct KeyCodeMap {
 // Fills the map from section KEYCODE of the file (a bare name in the program folder) and enables
 // every segment. Absent or unreadable values give 0; STK gives 47 when 0 or absent.
 void LoadKeyCodes(KeyCodeMap& map, std::string_view file = "KEYCODE.ini");
+
+// What makes a key map unfit to play with: no segment has a key, or one key code stands for
+// several names (only the first the judging reaches ever counts, so the others are dead switches).
+// Space is always START / PLAYER CHANGE and shares as "START(Space)".
+struct KeyMapFindings {
+  bool noSegment = false;
+  struct Shared {
+    int keyCode = 0;
+    std::vector<std::string> names;
+    bool operator==(const Shared&) const = default;
+  };
+  std::vector<Shared> shared;  // by key code, names in index order
+  bool Any() const { return noSegment || !shared.empty(); }
+};
+KeyMapFindings CheckKeyCodes(const KeyCodeMap& map);
+// The start-up warning, in Japanese and English, naming the keys.
+std::string KeyMapWarningMessage(const KeyMapFindings& findings);
 
 class IniFile;
 void LoadKeyCodesFrom(KeyCodeMap& map, const IniFile& ini);

@@ -102,6 +102,7 @@ std::optional<WindowMessage> DecodeMessage(std::string_view bytes) {
     case kWmKeyUp:
       if (msg.wParam < 0 || msg.wParam > kMaxKeyCode) return std::nullopt;
       return msg;
+    case kWmActivate:
     case kWmClose:
     case kWmLButtonDblClk:
       return msg;
@@ -175,6 +176,8 @@ bool PostKeyToWindow(int iKey, WindowHandle& hWndCache, std::string_view strTitl
 bool PostCloseToWindow(std::string_view title) { return PostTo(title, {kWmClose, 0, 0}); }
 
 bool PostDblClickToWindow(std::string_view title) { return PostTo(title, {kWmLButtonDblClk, 0, 0}); }
+
+bool PostActivateToWindow(std::string_view title) { return PostTo(title, {kWmActivate, 0, 0}); }
 
 MessageListener::~MessageListener() { Stop(); }
 

@@ -17,6 +17,7 @@
 namespace quiverly {
 
 // The window message numbers the programs exchange.
+inline constexpr std::uint32_t kWmActivate = 0x0006;  // bring the window to the front
 inline constexpr std::uint32_t kWmClose = 0x0010;
 inline constexpr std::uint32_t kWmKeyDown = 0x0100;
 inline constexpr std::uint32_t kWmKeyUp = 0x0101;
@@ -67,6 +68,7 @@ WindowHandle FindWindowByTitle(std::string_view title);
 bool PostKeyToWindow(int iKey, WindowHandle& hWndCache, std::string_view strTitle);
 bool PostCloseToWindow(std::string_view title);
 bool PostDblClickToWindow(std::string_view title);
+bool PostActivateToWindow(std::string_view title);
 
 // The receiving end of a titled window (the Qt side wraps it in an event-loop object).
 class MessageListener {

@@ -106,6 +106,9 @@ void TitledEndpoint::ReadMessages() {
       case kWmClose:
         emit closeRequested();
         break;
+      case kWmActivate:
+        emit activateRequested();
+        break;
       default:
         break;
     }

@@ -39,6 +39,7 @@ class TitledEndpoint : public QObject {
   void keyUp(int keyCode);
   void doubleClicked();
   void closeRequested();
+  void activateRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <vector>
 
@@ -489,6 +490,39 @@ std::string BoardView::ControlAt(const QPoint& point) const {
   });
   if (!hit.empty()) return hit;
   return frameHit;
+}
+
+std::string BoardView::ToolTipAt(const QPoint& point) const {
+  const Display& d = scorer_.display();
+  const std::string target = ControlAt(point);
+  if (target.empty()) return {};
+  if (target[0] == '#') {
+    const int index = std::stoi(target.substr(1));
+    if (index < kIdxDBL) {
+      const int n = 20 - index / 3;
+      const auto& ring = index % 3 == kRingTreble ? d.btnSegmentT : index % 3 == kRingDouble ? d.btnSegmentD : d.btnSegmentS;
+      return ring[static_cast<std::size_t>(n)].toolTip;
+    }
+    if (index == kIdxDBL) return d.btnSegmentBULL[1].toolTip;
+    if (index == kIdxSBL) return d.btnSegmentBULL[0].toolTip;
+    return index == kIdxOUT ? d.btnSegmentOUT.toolTip : std::string();
+  }
+  std::string tip;
+  d.ForEach([&](const Control& c) {
+    if (c.name == target) tip = c.toolTip;
+  });
+  return tip;
+}
+
+bool BoardView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::string tip = ToolTipAt(help->pos());
+    if (tip.empty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), ToQString(tip), this);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void BoardView::Activate(const std::string& target, bool doubleClick) {

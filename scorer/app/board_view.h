@@ -29,6 +29,8 @@ class BoardView : public QWidget {
   static QRect FormRect(const Control& control);
   // The control under a point, or "" (segment buttons are "#<key index>").
   std::string ControlAt(const QPoint& point) const;
+  // The tool tip of what lies under a point, or "".
+  std::string ToolTipAt(const QPoint& point) const;
   // The control is on the screen: shown, and not on a board display that is hidden.
   bool Visible(const Control& control) const;
   // The controls drawn by the last paint, in the order they were drawn.
@@ -38,6 +40,7 @@ class BoardView : public QWidget {
   void engineTouched();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -18,12 +18,8 @@ QString DialogStyleSheet() {
       "  border-radius: 5px; font-size: 16px; padding: 2px 6px; }"
       "QComboBox QAbstractItemView { background: #0e1422; color: #ffffff; selection-background-color: #3f86c9; }"
       "QCheckBox { color: #e9eef7; font-size: 14px; }"
-      "QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid #3f86c9; border-radius: 4px;"
-      "  background: #070b14; }"
-      "QCheckBox::indicator:checked { background: #ffc82e; }"
       "QComboBox:disabled, QLineEdit:disabled { color: #56607a; border-color: #2a3448; background: #0b0f19; }"
-      "QCheckBox:disabled { color: #56607a; }"
-      "QCheckBox::indicator:disabled { border-color: #2a3448; background: #0b0f19; }");
+      "QCheckBox:disabled { color: #56607a; }");
 }
 
 }  // namespace quiverly

@@ -103,6 +103,9 @@ void frmSplash::Schedule(int ms) { tmrStartup_->start(ms); }
 // The title animation, one step per timer tick so the program keeps running beneath it.
 void frmSplash::Step() {
   if (!stillUp_() && step_ < 1000) step_ = 1000;  // a match started: close at the next tick
+  // Without a window manager the stay-on-top hint does nothing, and the main window, shown after
+  // the splash, would cover it.
+  if (isVisible()) raise();
   const int letters = static_cast<int>(kProduct.size());
   const int moveStep = Px(350) / 4;
   if (step_ == 0) {

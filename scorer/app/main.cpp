@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
+#include "common/folder_check.h"
+#include "common/program_folder.h"
 #include "common/qt/display_check.h"
 #include "common/single_instance.h"
 #include "common/titles.h"
+#include "common/window_messages.h"
 #include "scorer/app/scorer_app.h"
 #include "scorer/app/shots.h"
 
@@ -34,7 +38,10 @@ constexpr const char* kHelp =
     "  XDG_DATA_HOME    where an installed scorer keeps its program folder\n"
     "  QT_QPA_PLATFORM  the Qt platform (offscreen runs without a screen)\n"
     "\n"
-    "Exit status: 0 after a normal end or when another scorer already runs, 1 without a display.\n";
+    "A second start brings the running scorer's window to the front and exits.\n"
+    "\n"
+    "Exit status: 0 after a normal end or when another scorer already runs, 1 without a display,\n"
+    "2 when the program folder is missing, unreadable or lacks its settings or resources.\n";
 
 }  // namespace
 
@@ -54,11 +61,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quiverly: %s; the scorer needs a graphical session\n", reason->c_str());
     return 1;
   }
-  // A second start ends at once, before any window appears.
-  if (quiverly::AnotherInstanceRuns("QUIVERLY")) return 0;
+  // A second start ends at once, before any window appears, and shows the running scorer instead.
+  if (quiverly::AnotherInstanceRuns("QUIVERLY")) {
+    quiverly::PostActivateToWindow(quiverly::GetMainTitle());
+    return 0;
+  }
   quiverly::PreferWorkingMediaBackend();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quiverly"));
+  // Without its settings and resources the scorer would be a blank board that takes no dart.
+  const quiverly::FolderFindings folder = quiverly::CheckScorerFolder();
+  if (folder.Broken()) {
+    const std::string text = quiverly::BrokenFolderMessage(quiverly::ProgramFolder(), folder);
+    std::fprintf(stderr, "quiverly: %s\n", text.c_str());
+    QMessageBox::critical(nullptr, QStringLiteral("Quiverly"), QString::fromStdString(text));
+    return 2;
+  }
   quiverly::ScorerApp scorer;
   if (!scorer.Start()) return 0;
   QObject::connect(&scorer, &quiverly::ScorerApp::ended, &app, [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });

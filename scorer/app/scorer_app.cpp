@@ -14,11 +14,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "common/folder_check.h"
 #include "common/ini_file.h"
+#include "common/key_codes.h"
 #include "common/program_folder.h"
 #include "common/qt/app_folder.h"
 #include "common/qt/lock_keys.h"
+#include "common/qt/titled_endpoint.h"
 #include "scorer/app/board_view.h"
+#include "scorer/app/document_window.h"
 #include "scorer/app/effect_player.h"
 #include "scorer/app/frm_dialog_box.h"
 #include "scorer/app/frm_input_name.h"
@@ -30,6 +34,9 @@
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/segment_enable.h"
 #include "scorer/engine/options/zero_one_rules.h"
+#include "scorer/engine/settings.h"
+
+#include <cstdio>
 
 namespace quiverly {
 
@@ -62,7 +69,9 @@ int WavLengthMs(const std::string& path) {
   return 0;
 }
 
-ScorerApp::ScorerApp() : scorer_(std::make_unique<Scorer>(*this, clock_, random_)) {}
+ScorerApp::ScorerApp()
+    : scorer_(std::make_unique<Scorer>(*this, clock_, random_)),
+      launcher_([](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }) {}
 
 ScorerApp::~ScorerApp() {
   if (drive_) drive_->stop();
@@ -79,6 +88,7 @@ bool ScorerApp::Start() {
   effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable());
   connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });
   connect(window_.get(), &frmMainWindow::engineTouched, this, &ScorerApp::Mirror);
+  connect(window_->Endpoint(), &TitledEndpoint::activateRequested, this, &ScorerApp::BringToFront);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect avail = screen->availableGeometry();
     const QSize want(std::min(avail.width() * 9 / 10, 1792), std::min(avail.height() * 9 / 10, 1024));
@@ -86,6 +96,7 @@ bool ScorerApp::Start() {
   }
   window_->show();
   window_->activateWindow();
+  if (splash_ && splash_->isVisible()) splash_->raise();
   view_->setFocus();
   scorer_->Activate();
   drive_ = new QTimer(this);
@@ -93,7 +104,34 @@ bool ScorerApp::Start() {
   connect(drive_, &QTimer::timeout, this, &ScorerApp::Drive);
   drive_->start();
   Mirror();
+  ShowStartupNotice();
   return true;
+}
+
+void ScorerApp::ShowStartupNotice() {
+  std::vector<std::string> notices;
+  if (CheckScorerFolder().readOnly) notices.push_back(ReadOnlyFolderMessage(ProgramFolder()));
+  if (const KeyMapFindings keys = CheckKeyCodes(scorer_->keyCodes()); keys.Any())
+    notices.push_back(KeyMapWarningMessage(keys));
+  startupNotice_.clear();
+  for (const std::string& n : notices) startupNotice_ += (startupNotice_.empty() ? "" : "\n\n") + n;
+  if (startupNotice_.empty()) return;
+  std::fprintf(stderr, "quiverly: %s\n", startupNotice_.c_str());
+  // The scorer runs on behind the notice; the player closes it when read.
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quiverly"), ToQString(startupNotice_),
+                              QMessageBox::Ok, window_.get());
+  box->setObjectName(QStringLiteral("startupNotice"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void ScorerApp::BringToFront() {
+  // Another start of the scorer asked for this window instead of opening a second one.
+  if (!window_) return;
+  if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
 }
 
 void ScorerApp::Drive() {
@@ -245,7 +283,15 @@ bool ScorerApp::StartProgram(const std::string& path, const std::vector<std::str
 }
 
 void ScorerApp::OpenDocument(const std::string& path) {
-  if (QFileInfo::exists(ToQString(path))) QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+  const QString file = ToQString(path);
+  // The desktop's launcher first; when there is none, or the file would come out garbled or is not
+  // there, the scorer shows it itself rather than nothing.
+  if (!NeedsOwnViewer(file) && launcher_(file)) return;
+  if (!document_) document_ = new DocumentWindow(window_.get());
+  document_->ShowFile(file);
+  document_->show();
+  document_->raise();
+  document_->activateWindow();
 }
 
 void ScorerApp::ShowSplash(bool shown) {

@@ -3,11 +3,13 @@
 // dialogs, sounds, effects, other programs and the passing of time.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "common/window_messages.h"
+#include "scorer/app/document_window.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/app/qt_clock.h"
 #include "scorer/engine/host.h"
@@ -36,10 +38,16 @@ class ScorerApp : public QObject, public Host {
   BoardView* View() const { return view_; }
   EffectPlayer* Effects() const { return effects_.get(); }
   frmSplash* Splash() const { return splash_; }
+  DocumentWindow* Document() const { return document_; }
+  // How a file is handed to the desktop; true when a program took it (tests stand in for it).
+  void SetDocumentLauncher(std::function<bool(const QString&)> launcher) { launcher_ = std::move(launcher); }
   // Runs the timers that are due and mirrors the Display into the window.
   void Drive();
   // The exit button's path (also the close box and a posted close).
   void Exit();
+  // What the player is told when the scorer starts (a read-only folder, an unfit key map); empty
+  // when all is well.
+  const std::string& StartupNotice() const { return startupNotice_; }
 
   // Host.
   int Question(const QuestionRequest& request) override;
@@ -70,6 +78,8 @@ class ScorerApp : public QObject, public Host {
 
  private:
   void Mirror();
+  void ShowStartupNotice();
+  void BringToFront();
 
   QtClock clock_;
   QtRandom random_;
@@ -78,12 +88,15 @@ class ScorerApp : public QObject, public Host {
   std::unique_ptr<frmMainWindow> window_;
   std::unique_ptr<EffectPlayer> effects_;
   QPointer<frmSplash> splash_;
+  QPointer<DocumentWindow> document_;
+  std::function<bool(const QString&)> launcher_;
   std::unique_ptr<LockKeys> lockKeys_;
   bool scrollLockOn_ = false;
   QTimer* drive_ = nullptr;
   int driveDepth_ = 0;
   std::int64_t holdUntil_ = 0;  // a synchronous sound holds the timers until then
   std::uint64_t shownRevision_ = 0;
+  std::string startupNotice_;
   std::map<std::string, WindowHandle> handles_;
   std::map<std::string, QSoundEffect*> sounds_;
 };

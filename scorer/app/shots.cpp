@@ -37,6 +37,7 @@ class Shooter {
     Save(app_.Window(), "menu");
     Splash();
     Dialogs();
+    HelpWindow();
     Match();
     CricketMatch();
     CricketPutOut();
@@ -102,6 +103,17 @@ class Shooter {
       if (auto* b = qobject_cast<QAbstractButton*>(static_cast<frmOptions*>(w)->Widget("btnAllEnable(0)"))) b->click();
       ok(w);
     });
+  }
+
+  // The guide as the scorer shows it on a desktop that has no program to open it.
+  void HelpWindow() {
+    app_.SetDocumentLauncher([](const QString&) { return false; });
+    s_.Click("btnHelp");
+    app_.Pump(600);
+    if (DocumentWindow* w = app_.Document()) {
+      Save(w, "help_window");
+      w->close();
+    }
   }
 
   void Key(int vk) {

@@ -184,6 +184,16 @@ constexpr Caption kCaptions[] = {
     {"lblDirectInput(3)", "S"},
 };
 
+// What the buttons with a one-character caption do, for a player who cannot read it.
+constexpr Caption kToolTips[] = {
+    {"btnMenu", "\xE3\x83\xA1\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x81\xB8\xE6\x88\xBB\xE3\x82\x8B / Back to the menu "
+                "(at the menu: \xE5\x89\x8D\xE5\x9B\x9E\xE3\x81\xAE\xE7\xB5\x90\xE6\x9E\x9C / the last result)"},
+    {"btnSetting", "\xE8\xA8\xAD\xE5\xAE\x9A / Settings"},
+    {"btnDirectInput", "\xE6\x89\x8B\xE5\x85\xA5\xE5\x8A\x9B\xE3\x83\x91\xE3\x83\x83\xE3\x83\x89 / Input pad"},
+    {"btnStats", "\xE6\x88\x90\xE7\xB8\xBE\xE9\x9B\x86\xE8\xA8\x88 / Statistics"},
+    {"btnHelp", "\xE3\x83\x98\xE3\x83\xAB\xE3\x83\x97 / Help"},
+};
+
 constexpr std::string_view kBoardControls[] = {
     "lblHeader", "lblRound", "lblRoundScore", "lblDart", "lblShootAt", "lblScoreAll", "lblScore", "lblCount",
     "lblPlayerLabel", "lblPlayerCount", "lblCuAverage", "lblCuAwards", "lblPrediction", "lblCriHeader",
@@ -214,6 +224,8 @@ void ApplyFormLayout(Display& display) {
   for (Control& c : display.picEffect) c.visible = false;
   for (const Caption& caption : kCaptions)
     if (Control* c = display.Find(caption.name)) c->text = std::string(caption.text);
+  for (const Caption& tip : kToolTips)
+    if (Control* c = display.Find(tip.name)) c->toolTip = std::string(tip.text);
 }
 
 bool OnBoardDisplay(std::string_view name) {

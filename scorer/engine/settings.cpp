@@ -7,6 +7,8 @@
 #include "common/ini_file.h"
 #include "common/numbers.h"
 #include "common/text_format.h"
+#include "common/program_folder.h"
+#include "scorer/engine/sounds.h"
 
 namespace quiverly {
 namespace {
@@ -148,5 +150,10 @@ ScorerSettings ScorerSettings::LoadFromProgramFolder() { return Load(*IniFile::C
 int ScorerSettings::Int(Setting id) const { return static_cast<int>(RoundHalfEven(Get(id).number)); }
 
 void ScorerSettings::Set(Setting id, const std::string& raw) { values_[static_cast<std::size_t>(id)] = Interpret(SpecOf(id), raw); }
+
+FolderFindings CheckScorerFolder(const FolderAccess& access) {
+  return CheckProgramFolder(ProgramFolder(),
+                            {std::string(kMainIniFile), "KEYCODE.ini", std::string(kResourceIniFile)}, access);
+}
 
 }  // namespace quiverly

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/folder_check.h"
+
 namespace quiverly {
 
 class IniFile;
@@ -90,5 +92,9 @@ class ScorerSettings {
  private:
   std::array<SettingValue, static_cast<std::size_t>(Setting::kCount)> values_;
 };
+
+// The program folder as the scorer needs it: its settings (QUIVERLY.ini, KEYCODE.ini) and the
+// resource table (RESOURCE.ini) there and readable.
+FolderFindings CheckScorerFolder(const FolderAccess& access = RealFolderAccess());
 
 }  // namespace quiverly

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "common/ini_file.h"
@@ -81,6 +84,41 @@ TEST(KeyCodes, DefaultMapIsComplete) {
     EXPECT_TRUE(seen.insert(code).second) << KeyName(i) << " shares its key";
   }
   EXPECT_EQ(map.SegmentForKey('0'), "T20");
+}
+
+TEST(KeyCodes, CheckFindsMapsThatCannotPlay) {
+  std::ifstream in(std::filesystem::path(QUIVERLY_DATA_DIR) / "KEYCODE.ini", std::ios::binary);
+  const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(shipped.empty());
+  struct Case {
+    const char* what;
+    std::string content;
+    bool noSegment;
+    std::vector<KeyMapFindings::Shared> shared;
+  };
+  const std::vector<Case> cases = {
+      {"the shipped map", shipped, false, {}},
+      {"garbage", "[KEYCODE]\nT20=abc\nnonsense\n", true, {}},
+      {"every code 0", "[KEYCODE]\nT20=0\nD20=0\nDBL=0\nCHG=13\n", true, {}},
+      {"a segment on START's Enter", "[KEYCODE]\nT20=13\nCHG=13\n", false, {{13, {"T20", "CHG"}}}},
+      {"a segment on Space", "[KEYCODE]\nS05=32\n", false, {{32, {"START(Space)", "S05"}}}},
+      {"two segments and the stuck key", "[KEYCODE]\nT01=65\nS01=65\nDBL=47\n", false,
+       {{47, {"DBL", "STK"}}, {65, {"T01", "S01"}}}},
+  };
+  for (const Case& c : cases) {
+    const KeyMapFindings f = CheckKeyCodes(MapOf(c.content));
+    EXPECT_EQ(f.noSegment, c.noSegment) << c.what;
+    EXPECT_EQ(f.shared, c.shared) << c.what;
+    EXPECT_EQ(f.Any(), c.noSegment || !c.shared.empty()) << c.what;
+  }
+}
+
+TEST(KeyCodes, WarningNamesTheKeys) {
+  const std::string text = KeyMapWarningMessage(CheckKeyCodes(MapOf("[KEYCODE]\nT20=13\nCHG=13\n")));
+  EXPECT_NE(text.find("T20, CHG share key code 13"), std::string::npos) << text;
+  EXPECT_NE(text.find("KEYCODE.ini"), std::string::npos);
+  EXPECT_EQ(text.find("No segment"), std::string::npos);
+  EXPECT_NE(KeyMapWarningMessage(CheckKeyCodes(MapOf(""))).find("No segment has a key code"), std::string::npos);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const char kOddTitle[] = "Quiverly Soleil ver0.100 / \xE5\x85\xA5\xE5\x8A\x9B SE
 
 TEST(WireFormatTest, KnownMessagesSurviveTheTrip) {
   for (WindowMessage msg : {WindowMessage{kWmKeyDown, 186, 0}, WindowMessage{kWmKeyUp, 0xFFFF, 0},
-                            WindowMessage{kWmClose, 0, 0}, WindowMessage{kWmLButtonDblClk, 0, -7}}) {
+                            WindowMessage{kWmClose, 0, 0}, WindowMessage{kWmLButtonDblClk, 0, -7}, WindowMessage{kWmActivate, 0, 0}}) {
     std::string bytes = EncodeMessage(msg);
     ASSERT_EQ(bytes.size(), kWireMessageSize);
     EXPECT_EQ(DecodeMessage(bytes), msg);
@@ -126,8 +126,9 @@ TEST_F(MessagesTest, PostedMessagesArriveInOrder) {
   EXPECT_TRUE(cache);  // kept for the next post
   EXPECT_TRUE(PostDblClickToWindow(kOddTitle));
   EXPECT_TRUE(PostCloseToWindow(kOddTitle));
+  EXPECT_TRUE(PostActivateToWindow(kOddTitle));
   std::vector<WindowMessage> expected = {
-      {kWmKeyDown, 83, 0}, {kWmKeyUp, 83, 0}, {kWmLButtonDblClk, 0, 0}, {kWmClose, 0, 0}};
+      {kWmKeyDown, 83, 0}, {kWmKeyUp, 83, 0}, {kWmLButtonDblClk, 0, 0}, {kWmClose, 0, 0}, {kWmActivate, 0, 0}};
   EXPECT_EQ(listener.Drain(), expected);
   EXPECT_TRUE(listener.Drain().empty());
 }

@@ -9,6 +9,9 @@ namespace quiverly::test {
 Harness::Harness(const std::vector<std::array<std::string, 3>>& settings) {
   for (const char* file : {"QUIVERLY.ini", "KEYCODE.ini"})
     std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / file, home.File(file));
+  // The tests play as a board does: with the quiet time a board's bouncing switches need, whatever
+  // the shipped folder chooses for a keyboard.
+  WriteIni("BUTTON", "SCANTIME", "1500");
   for (const auto& [section, key, value] : settings) WriteIni(section, key, value);
   scorer.Main();
   scorer.Activate();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/codepage.h"
+#include "common/ini_file.h"
 #include "common/stats_schema.h"
 #include "scorer/engine/scorer.h"
 #include "tests/engine/engine_harness.h"
@@ -223,6 +224,28 @@ TEST(TurnFlow, FixDoesNothingInCountUp) {
   EXPECT_EQ(h.d().Revision(), before);
   EXPECT_EQ(h.s().iScore[1], 60);
   EXPECT_TRUE(h.host.questions.empty());
+}
+
+TEST(KeyJudging, TheShippedFolderTakesKeysTypedHalfASecondApart) {
+  const std::string shipped =
+      ReadIniValue(IniFile::Load(std::filesystem::path(QUIVERLY_DATA_DIR) / "QUIVERLY.ini"), "BUTTON", "SCANTIME");
+  Harness h({{"BUTTON", "SCANTIME", shipped}});
+  h.Start();
+  h.Key(h.KeyOf("T20"));
+  h.Wait(500);
+  h.Key(h.KeyOf("T19"));
+  h.Wait(500);
+  h.Key(h.KeyOf("S05"));
+  h.Wait(300);
+  EXPECT_EQ(h.s().iDartCount, 3);
+  EXPECT_EQ(h.s().iScore[1], 60 + 57 + 5);
+  // A switch that bounces a few milliseconds later still counts once.
+  h.Start();
+  h.Key(h.KeyOf("T20"));
+  h.Wait(30);
+  h.Key(h.KeyOf("T20"));
+  h.Wait(300);
+  EXPECT_EQ(h.s().iDartCount, 1);
 }
 
 TEST(KeyJudging, StuckSwitchTwiceWithinFiveSecondsShowsOneDialog) {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs one runner script against a fresh program folder copied from data/.
 # Lines "#set SECTION.KEY=VALUE" in the script are written to its QUIVERLY.ini first.
+# SCANTIME is 1500 unless the script sets it.
 set -eu
 runner=$1
 data=$2
@@ -13,7 +14,9 @@ rm -f "$home/CMakeLists.txt"
 for extra in ${QUIVERLY_GENERATED_FILES:-}; do
   [ -f "$extra" ] && cp "$extra" "$home"/
 done
-set --
+# The scripts play as a board does: with the quiet time of a board's bouncing switches, whatever the
+# shipped folder chooses for a keyboard. A script's own line comes later and wins.
+set -- --set BUTTON.SCANTIME=1500
 for s in $(sed -n 's/^#set[[:space:]]\{1,\}//p' "$script"); do
   set -- "$@" --set "$s"
 done
