@@ -6,7 +6,6 @@
 
 #include "common/program_folder.h"
 #include "common/qt/display_check.h"
-#include "common/titles.h"
 #include "stats_tool/app/tally_app.h"
 #include "stats_tool/report.h"
 
@@ -46,17 +45,8 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "tallybook", kHelp)) return *status;
   std::vector<std::string> args(argv + 1, argv + argc);
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (a == "--version") {
-      std::printf("tallybook %s\n", quiverly::ProgramVersion().c_str());
-      return 0;
-    }
-  }
   if (!args.empty() && args[0] == "--report") {
     std::string error;
     const auto options = quiverly::tally::ParseReportArgs({args.begin() + 1, args.end()}, &error);

@@ -5,7 +5,25 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <cstdio>
+
+#include "common/titles.h"
+
 namespace quiverly {
+
+std::optional<int> InformationOption(int argc, char** argv, const char* program, const char* help) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(help, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s %s\n", program, ProgramVersion().c_str());
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> NoDisplayReason(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {

@@ -11,4 +11,8 @@ namespace quiverly {
 // was chosen by QT_QPA_PLATFORM or -platform, which Qt itself then answers for).
 std::optional<std::string> NoDisplayReason(int argc, char** argv);
 
+// --help and --version print (the help text, or "PROGRAM VERSION") and end the program before
+// anything needs a display: the exit status then, or nothing when the program goes on.
+std::optional<int> InformationOption(int argc, char** argv, const char* program, const char* help);
+
 }  // namespace quiverly

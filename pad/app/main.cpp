@@ -43,16 +43,7 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("padlink %s\n", quiverly::ProgramVersion().c_str());
-      return 0;
-    }
-  }
+  if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "padlink", kHelp)) return *status;
   if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
     std::fprintf(stderr, "padlink: %s; the pad needs a graphical session\n", reason->c_str());
     return 1;

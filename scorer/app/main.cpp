@@ -47,16 +47,7 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
   // Information options end the program before anything needs a display.
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("quiverly %s\n", quiverly::ProgramVersion().c_str());
-      return 0;
-    }
-  }
+  if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "quiverly", kHelp)) return *status;
   if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
     std::fprintf(stderr, "quiverly: %s; the scorer needs a graphical session\n", reason->c_str());
     return 1;
