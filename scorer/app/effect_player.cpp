@@ -40,7 +40,7 @@ EffectPlayer::EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTa
 
 EffectPlayer::~EffectPlayer() = default;
 
-bool EffectPlayer::TurnOpen() const { return scorer_.iTurnDone != 0; }
+bool EffectPlayer::TurnOpen() const { return scorer_.match().iTurnDone != 0; }
 
 bool EffectPlayer::WaitTicks(int ticks, int tickMs) {
   for (int i = 0; i < ticks; ++i) {
@@ -128,7 +128,7 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
     scorer_.PlaySoundById(kSndBurst);
     return;
   }
-  const bool cricket = scorer_.iGameKind == kCricket;
+  const bool cricket = scorer_.match().iGameKind == kCricket;
   const int p = player >= 1 && player <= 4 ? player : 1;
   const QColor colour = cricket ? WinColor(kPlayerColor[static_cast<std::size_t>(p)]) : QColor(Qt::white);
   d.lblFooter.SetVisible(false);
@@ -137,10 +137,10 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
   const int size = std::max(16, view_.ToPixels(0, 0, 3255, 3255).width());
   for (int i = 1; i <= 3; ++i)
     view_.markImages[static_cast<std::size_t>(i)] =
-        DrawMarkSymbol(scorer_.iDartMarkCount[static_cast<std::size_t>(i)], colour, size);
+        DrawMarkSymbol(scorer_.match().iDartMarkCount[static_cast<std::size_t>(i)], colour, size);
   scorer_.PlaySoundById(soundNo);
   for (int i = 1; i <= 3 && TurnOpen(); ++i) {
-    if (scorer_.iDartMarkCount[static_cast<std::size_t>(i)] < 1) continue;
+    if (scorer_.match().iDartMarkCount[static_cast<std::size_t>(i)] < 1) continue;
     d.picEffect[i].SetVisible(true);
     view_.update();
     for (int wait : {500, 500, 200}) {

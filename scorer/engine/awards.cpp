@@ -11,18 +11,18 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
   bAwardBusy = true;
   Pump(0);
   bool played = false;
-  bool closed = iTurnDone == 0;
+  bool closed = match_.iTurnDone == 0;
   if (!closed && player >= 1 && player <= 4) {
-    auto& count = iAwardCount[static_cast<std::size_t>(player)];
+    auto& count = match_.iAwardCount[static_cast<std::size_t>(player)];
     auto raise = [&](Award a) {
       ++count[static_cast<std::size_t>(a)];
-      bAwardThisTurn[static_cast<std::size_t>(a)] = true;
+      match_.bAwardThisTurn[static_cast<std::size_t>(a)] = true;
     };
     const bool marksEffect = soundNo == kSndBurst || soundNo == -1;
     if (!marksEffect) d.lblFooter.opaque = false, d.lblFooter.Touch();
-    const int s = iDartScore[1] + iDartScore[2] + iDartScore[3];
-    const bool cricketLike = iGameKind == kCricket || iGameKind == kBullShoot;
-    const bool multiple = bMultiple || bMultiple2;
+    const int s = match_.iDartScore[1] + match_.iDartScore[2] + match_.iDartScore[3];
+    const bool cricketLike = match_.iGameKind == kCricket || match_.iGameKind == kBullShoot;
+    const bool multiple = match_.bMultiple || match_.bMultiple2;
     switch (soundNo) {
       case kSndBed:
         raise(kAwardBed);
@@ -32,15 +32,15 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
           if (!multiple && s >= 151) raise(kAwardHighTon);
           if (multiple && s >= 201 && s <= 300) raise(kAwardLowTon);
           if (multiple && s >= 301) raise(kAwardHighTon);
-          if (bLowScore && s >= 6 && s <= 10) raise(kAwardLowTon);
-          if (bLowScore && s <= 5) raise(kAwardHighTon);
+          if (match_.bLowScore && s >= 6 && s <= 10) raise(kAwardLowTon);
+          if (match_.bLowScore && s <= 5) raise(kAwardHighTon);
         }
         break;
       case kSndHat:
         raise(kAwardHat);
         d.lblFooter.SetText("HAT TRICK!!!");
-        if (!cricketLike && !bLowScore && s >= 150) raise(kAwardLowTon);
-        if (bLowScore && iDartScore[1] == 1 && iDartScore[2] == 1 && iDartScore[3] == 1) raise(kAwardHighTon);
+        if (!cricketLike && !match_.bLowScore && s >= 150) raise(kAwardLowTon);
+        if (match_.bLowScore && match_.iDartScore[1] == 1 && match_.iDartScore[2] == 1 && match_.iDartScore[3] == 1) raise(kAwardHighTon);
         break;
       case kSndBlack:
         raise(kAwardBlack);
@@ -54,7 +54,7 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
         d.lblFooter.SetText("TON EIGHTY!!!");
         if (!cricketLike) raise(kAwardHighTon);
         raise(kAwardBed);
-        if (iGameKind == kCricket || (iGameKind == kBullShoot && d.chkOption[0].checked)) raise(kAwardMarks9);
+        if (match_.iGameKind == kCricket || (match_.iGameKind == kBullShoot && d.chkOption[0].checked)) raise(kAwardMarks9);
         break;
       case kSndHorse:
         if (d.fraEffect.visible || cricketLike) {
@@ -80,15 +80,15 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
       // Counted and named for a moment, nothing played.
       for (int i = 0; i < 6; ++i) {
         Pump(0);
-        if (iTurnDone == 0) break;
+        if (match_.iTurnDone == 0) break;
         Sleep(100);
       }
-    } else if (!(bResultShown && !bLastRound) && allowed && !(bRoboTurnA && !settings_.On(Setting::kRoboAwards))) {
+    } else if (!(match_.bResultShown && !bLastRound) && allowed && !(bRoboTurnA && !settings_.On(Setting::kRoboAwards))) {
       if (effectKind == 80 && marksEffect) PlaySoundById(kSndBurst);
       else host_.PlayAward(player, soundNo, effectKind);
       played = true;
     }
-    closed = iTurnDone == 0;
+    closed = match_.iTurnDone == 0;
   }
   if (played || closed) {
     if (!d.fraPlayers.visible) {
@@ -107,15 +107,15 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
 }
 
 void Scorer::AfterFixScore(const std::string& /*strScore*/, int /*iDart*/) {
-  if (iPlayerNum >= 1 && iPlayerNum <= 4) {
-    auto& count = iAwardCount[static_cast<std::size_t>(iPlayerNum)];
+  if (match_.iPlayerNum >= 1 && match_.iPlayerNum <= 4) {
+    auto& count = match_.iAwardCount[static_cast<std::size_t>(match_.iPlayerNum)];
     for (int a = 0; a < kAwardCount; ++a)
-      if (bAwardThisTurn[static_cast<std::size_t>(a)]) {
+      if (match_.bAwardThisTurn[static_cast<std::size_t>(a)]) {
         --count[static_cast<std::size_t>(a)];
-        bAwardThisTurn[static_cast<std::size_t>(a)] = false;
+        match_.bAwardThisTurn[static_cast<std::size_t>(a)] = false;
       }
   }
-  iTurnDone = 0;
+  match_.iTurnDone = 0;
   tmrBlink.SetEnabled(true, NowMs());
   display_.lblFooter.SetText("FIXED, RETRY THIS ROUND");
   ApplyNumLockPlay();
@@ -123,11 +123,11 @@ void Scorer::AfterFixScore(const std::string& /*strScore*/, int /*iDart*/) {
 
 void Scorer::CheckShanghai() {
   if (!settings_.On(Setting::kShanghai) || !display_.chkAwards.checked) return;
-  const int n = SegmentNumber(strDartSeg[1]);
+  const int n = SegmentNumber(match_.strDartSeg[1]);
   if (n < 1 || n > 20) return;
   bool t = false, dbl = false, single = false;
   for (int i = 1; i <= 3; ++i) {
-    const std::string& seg = strDartSeg[static_cast<std::size_t>(i)];
+    const std::string& seg = match_.strDartSeg[static_cast<std::size_t>(i)];
     if (IsBull(seg) || SegmentNumber(seg) != n) return;
     const char ring = SegmentRing(seg);
     t = t || ring == 'T';
@@ -148,7 +148,7 @@ void Scorer::ClickBtnEffect(int index) {
   d.fraEffect.SetEnabled(false);
   for (int i = 0; i < 8; ++i) d.btnEffect[i].SetEnabled(false);
   d.lblRanking.SetVisible(false);
-  iTurnDone = 1;
+  match_.iTurnDone = 1;
   struct Effect {
     int sound, kind;
   };

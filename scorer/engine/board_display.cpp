@@ -14,19 +14,19 @@ void Scorer::ShowShootAt(int player) {
   d.lblPlayerLabel[1].SetVisible(true);
   d.lblPlayerCount[1].SetVisible(true);
   d.fraCriTempMarks.SetVisible(false);
-  const bool randomSeg = iGameKind == kBullShoot && d.chkOption[5].checked;
+  const bool randomSeg = match_.iGameKind == kBullShoot && d.chkOption[5].checked;
   d.lblScore.SetFontSize(randomSeg ? 120 : 210);
   d.lblScore.SetTop(randomSeg ? 3560 : 2160);
   d.lblScore.SetHeight(randomSeg ? 2695 : 4095);
-  if (iGameKind != kCricket) {
+  if (match_.iGameKind != kCricket) {
     d.lblPlayerLabel[1].SetLeft(360);
     d.lblPlayerCount[1].SetLeft(360);
     d.lblPlayerLabel[2].SetLeft(3720);
     d.lblPlayerCount[2].SetLeft(3720);
   }
   for (int j = 2; j <= 4; ++j) {
-    d.lblPlayerLabel[j].SetVisible(j <= iPlayerMax);
-    d.lblPlayerCount[j].SetVisible(j <= iPlayerMax);
+    d.lblPlayerLabel[j].SetVisible(j <= match_.iPlayerMax);
+    d.lblPlayerCount[j].SetVisible(j <= match_.iPlayerMax);
   }
   d.lblScore.SetText("");
   const std::int32_t colour = kPlayerColor[static_cast<std::size_t>(player)];
@@ -40,10 +40,10 @@ void Scorer::ShowShootAt(int player) {
   d.lblScore.SetForeColor(colour);
   for (int i = 1; i <= 3; ++i) d.lblCount[i].SetForeColor(colour);
   d.lblShootAt.SetForeColor(colour);
-  const int r = iRound;
-  const bool turnStart = iDartCount == 0 || iDartCount == 3;
-  const std::string score = std::to_string(iScore[static_cast<std::size_t>(player)]);
-  if (iGameKind == kCricketCountUp) {
+  const int r = match_.iRound;
+  const bool turnStart = match_.iDartCount == 0 || match_.iDartCount == 3;
+  const std::string score = std::to_string(match_.iScore[static_cast<std::size_t>(player)]);
+  if (match_.iGameKind == kCricketCountUp) {
     static const char* const kTargets[] = {"20", "19", "18", "17", "16", "15", "BULL"};
     if (turnStart) {
       d.lblScore.SetText(r >= 1 && r <= 7 ? kTargets[r - 1] : "");
@@ -52,7 +52,7 @@ void Scorer::ShowShootAt(int player) {
       d.lblScore.SetText(score);
       d.lblShootAt.SetText(r >= 1 && r <= 7 ? std::string("SHOOT AT ") + kTargets[r - 1] : "SHOOT AT CRICKET NUMBER");
     }
-  } else if (iGameKind == kHalfIt) {
+  } else if (match_.iGameKind == kHalfIt) {
     static const char* const kTargets[] = {"15", "16", "DOUBLE", "17", "18", "TRIPLE", "19", "20", "BULL"};
     const char* target = r >= 1 && r <= 9 ? kTargets[r - 1] : "";
     if (turnStart) {
@@ -63,13 +63,13 @@ void Scorer::ShowShootAt(int player) {
       d.lblScore.SetText(score);
       d.lblShootAt.SetText(std::string("SHOOT AT ") + target);
     }
-  } else if (iGameKind == kCountUp || iGameKind == kEaglesEye || IsZeroOne(iGameKind)) {
-    d.lblScore.SetText(std::to_string(iScore[static_cast<std::size_t>(player)]));
-    if (bMultiple || bMultiple2) {
-      const int next = CountUpGame::NextMultiplier(*this, player);
+  } else if (match_.iGameKind == kCountUp || match_.iGameKind == kEaglesEye || IsZeroOne(match_.iGameKind)) {
+    d.lblScore.SetText(std::to_string(match_.iScore[static_cast<std::size_t>(player)]));
+    if (match_.bMultiple || match_.bMultiple2) {
+      const int next = GameFor(match_.iGameKind) ? GameFor(match_.iGameKind)->NextMultiplier(player) : 1;
       d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(next));
       d.lblShootAt.SetForeColor(0x404040);
-    } else if (bLowScore) {
+    } else if (match_.bLowScore) {
       d.lblShootAt.SetText("SHOOT AT LOW SCORE");
       d.lblShootAt.SetForeColor(0x404040);
     }
@@ -80,22 +80,22 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
   Control& list = display_.lblScoreAll;
   list.SetText("");
   list.SetVisible(true);
-  if (!settings_.On(Setting::kShowAllScores) || iGameKind == kBullShoot) return;
-  if (iGameKind == kCountUp) {
+  if (!settings_.On(Setting::kShowAllScores) || match_.iGameKind == kBullShoot) return;
+  if (match_.iGameKind == kCountUp) {
     list.SetTop(2040);
     list.SetLeft(120);
     list.SetHeight(5415);
-  } else if (iGameKind == kCricket) {
+  } else if (match_.iGameKind == kCricket) {
     // Opposite the turn's mark indicators, clear of the mark columns.
     list.SetTop(2040);
     list.SetHeight(5415);
-    list.SetLeft(TempMarksOnRight(iPlayerMax, player) ? 120 : 10980);
+    list.SetLeft(TempMarksOnRight(match_.iPlayerMax, player) ? 120 : 10980);
   } else {
     list.SetTop(1080);
     list.SetLeft(120);
     list.SetHeight(6375);
   }
-  const bool points = iGameKind != kRotation && iGameKind != kRoundTheClock && iGameKind != kCricket;
+  const bool points = match_.iGameKind != kRotation && match_.iGameKind != kRoundTheClock && match_.iGameKind != kCricket;
   const int last = std::min(newTurn ? round - 1 : round, 20);
   std::string text;
   for (int i = 1; i <= last; ++i) {
@@ -105,11 +105,11 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
     const bool current = i == round && !newTurn;
     const int shown = current ? std::min(std::max(dart, 0), 3) : 3;
     for (int k = 1; k <= shown; ++k) {
-      std::string seg = current ? strDartSeg[static_cast<std::size_t>(k)] : HistSeg(player, i, k);
+      std::string seg = current ? match_.strDartSeg[static_cast<std::size_t>(k)] : match_.HistSeg(player, i, k);
       seg.resize(3, ' ');
       darts += seg;
       if (k < 3) darts += "-";
-      sum += current ? iDartScore[static_cast<std::size_t>(k)] : HistScore(player, i, k);
+      sum += current ? match_.iDartScore[static_cast<std::size_t>(k)] : match_.HistScore(player, i, k);
     }
     if (darts.size() < 11) darts.resize(11, ' ');
     line += darts;
@@ -117,7 +117,7 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
       std::string p = std::to_string(sum);
       if (p.size() < 3) p.insert(0, 3 - p.size(), ' ');
       line += ":" + p;
-    } else if (const Game* game = GameFor(iGameKind); game != nullptr && game->RoundMarks(player, i) >= 0) {
+    } else if (const Game* game = GameFor(match_.iGameKind); game != nullptr && game->RoundMarks(player, i) >= 0) {
       line += ":" + std::to_string(game->RoundMarks(player, i));
     }
     text += line + "\n";

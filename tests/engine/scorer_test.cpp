@@ -45,7 +45,7 @@ std::vector<std::string> Fields(const std::string& line) {
 void PlayTurns(Harness& h, const std::vector<std::vector<std::string>>& turns) {
   for (const auto& turn : turns) {
     for (const std::string& seg : turn) h.Dart(seg);
-    if (h.s().iPlayerNum != 0) h.Start();
+    if (h.s().match().iPlayerNum != 0) h.Start();
   }
 }
 
@@ -53,8 +53,8 @@ void PlayMatch(Harness& h, int players, const std::vector<std::string>& turn, in
   h.s().Click("optPlayers(" + std::to_string(players) + ")");
   h.Start();
   PlayTurns(h, std::vector<std::vector<std::string>>(static_cast<std::size_t>(players * rounds), turn));
-  ASSERT_EQ(h.s().iPlayerNum, 0);
-  ASSERT_TRUE(h.s().bResultShown);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
+  ASSERT_TRUE(h.s().match().bResultShown);
 }
 
 TEST(Records, ThreePlayerMatchWritesOneLinePerPlayerWithTheFixedLayout) {
@@ -132,13 +132,13 @@ TEST_P(AwardDetection, CountsAndPlays) {
   const AwardCase& c = GetParam();
   Harness h;
   if (c.kind == 4) h.s().Click("btnGameChg(1)"), h.s().Click("btnGameChg(1)"), h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().iGameKind, c.kind);
+  ASSERT_EQ(h.s().match().iGameKind, c.kind);
   for (int o : c.options) h.s().Click("chkOption(" + std::to_string(o) + ")");
   h.Start();
   for (const std::string& seg : c.darts) h.Dart(seg);
   std::array<int, kAwardCount> expected{};
   for (Award a : c.counted) ++expected[static_cast<std::size_t>(a)];
-  EXPECT_EQ(h.s().iAwardCount[1], expected);
+  EXPECT_EQ(h.s().match().iAwardCount[1], expected);
   if (c.playedSound == 0) {
     EXPECT_TRUE(h.host.awards.empty());
   } else {
@@ -207,11 +207,11 @@ TEST(Awards, FixTakesBackTheCountsOfTheTurn) {
   Harness h;
   h.Start();
   for (const char* seg : {"T20", "T20", "T20"}) h.Dart(seg);
-  ASSERT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);
+  ASSERT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);
   h.s().AfterFixScore("", 0);
-  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
+  EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
   EXPECT_EQ(h.d().lblFooter.text, "FIXED, RETRY THIS ROUND");
-  EXPECT_EQ(h.s().iTurnDone, 0);
+  EXPECT_EQ(h.s().match().iTurnDone, 0);
 }
 
 TEST(TurnFlow, FixDoesNothingInCountUp) {
@@ -222,7 +222,7 @@ TEST(TurnFlow, FixDoesNothingInCountUp) {
   h.s().ClickBtnUtil();
   h.s().Click("btnUtil");
   EXPECT_EQ(h.d().Revision(), before);
-  EXPECT_EQ(h.s().iScore[1], 60);
+  EXPECT_EQ(h.s().match().iScore[1], 60);
   EXPECT_TRUE(h.host.questions.empty());
 }
 
@@ -237,15 +237,15 @@ TEST(KeyJudging, TheShippedFolderTakesKeysTypedHalfASecondApart) {
   h.Wait(500);
   h.Key(h.KeyOf("S05"));
   h.Wait(300);
-  EXPECT_EQ(h.s().iDartCount, 3);
-  EXPECT_EQ(h.s().iScore[1], 60 + 57 + 5);
+  EXPECT_EQ(h.s().match().iDartCount, 3);
+  EXPECT_EQ(h.s().match().iScore[1], 60 + 57 + 5);
   // A switch that bounces a few milliseconds later still counts once.
   h.Start();
   h.Key(h.KeyOf("T20"));
   h.Wait(30);
   h.Key(h.KeyOf("T20"));
   h.Wait(300);
-  EXPECT_EQ(h.s().iDartCount, 1);
+  EXPECT_EQ(h.s().match().iDartCount, 1);
 }
 
 TEST(KeyJudging, StuckSwitchTwiceWithinFiveSecondsShowsOneDialog) {
@@ -268,9 +268,9 @@ TEST(KeyJudging, StuckSwitchTwiceWithinFiveSecondsShowsOneDialog) {
   h.Wait(1700);
   EXPECT_EQ(h.host.questions.size(), 2u);
   // the stuck signal never scores
-  EXPECT_EQ(h.s().iDartCount, 1);
+  EXPECT_EQ(h.s().match().iDartCount, 1);
   h.Dart("S01");
-  EXPECT_EQ(h.s().iScore[1], 61);
+  EXPECT_EQ(h.s().match().iScore[1], 61);
 }
 
 TEST(KeyJudging, KeyStormNeverScoresAFourthDartNorLosesRecords) {
@@ -285,8 +285,8 @@ TEST(KeyJudging, KeyStormNeverScoresAFourthDartNorLosesRecords) {
     if (dice.Next() < 0.5) h.s().KeyDown(key, 0);
     h.s().KeyUp(key, 0);
     h.Wait(static_cast<std::int64_t>(dice.Next() * 2500));
-    ASSERT_LE(h.s().iDartCount, 3);
-    if (h.s().bResultShown && h.s().iPlayerNum == 0 && h.d().lblFooter.text.find("WINS") != std::string::npos) {
+    ASSERT_LE(h.s().match().iDartCount, 3);
+    if (h.s().match().bResultShown && h.s().match().iPlayerNum == 0 && h.d().lblFooter.text.find("WINS") != std::string::npos) {
       ++matches;
       h.d().lblFooter.SetText("");
     }
@@ -304,7 +304,7 @@ TEST(TurnFlow, UnknownGameKindShowsItsMessageAndStartsNothing) {
   h.Start();
   ASSERT_EQ(h.host.messages.size(), 1u);
   EXPECT_EQ(h.host.messages[0], "GAME TYPE: Sorry!   BULL SHOOT is not ready.");
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_TRUE(h.d().btnGameChg[1].visible);
   h.s().Click("btnGameChg(1)");
   EXPECT_EQ(h.d().lblGameType.text, "  COUNT-UP");
@@ -315,15 +315,15 @@ TEST(TurnFlow, MenuDuringAMatchAsksOnceItIsUnderWay) {
   h.Start();
   h.s().Click("btnMenu");  // first moment of the match: no question
   EXPECT_TRUE(h.host.questions.empty());
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   h.Start();
   h.Dart("T20");
   h.host.answers.push_back(1);  // Cancel
   h.s().Click("btnMenu");
-  EXPECT_EQ(h.s().iPlayerNum, 1);
+  EXPECT_EQ(h.s().match().iPlayerNum, 1);
   h.host.answers.push_back(0);  // OK
   h.s().Click("btnMenu");
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.host.questions.size(), 2u);
   EXPECT_FALSE(h.FileExists("STATS.csv"));
 }
@@ -348,7 +348,7 @@ TEST(StartUp, ExitDuringAMatchAsksAndFromTheMenuSavesTheChoices) {
   h.host.answers.push_back(1);  // Cancel
   h.s().Click("btnExit");
   EXPECT_FALSE(h.s().Ended());
-  EXPECT_EQ(h.s().iPlayerNum, 1);
+  EXPECT_EQ(h.s().match().iPlayerNum, 1);
   h.host.answers.push_back(0);  // OK
   h.s().Click("btnMenu");
   h.s().Click("btnGameChg(1)");
@@ -414,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Menu, WithNoGameOnTheMenuAMatchStillRuns) {
   Harness h(AllPositions("0"));
   h.Start();
-  EXPECT_EQ(h.s().iPlayerNum, 1);
+  EXPECT_EQ(h.s().match().iPlayerNum, 1);
   h.Dart("T20");
-  EXPECT_EQ(h.s().iScore[1], 60);
+  EXPECT_EQ(h.s().match().iScore[1], 60);
 }
 
 TEST(Menu, SegmentKeysAreMenuCommands) {
@@ -516,9 +516,9 @@ TEST_F(SoundPlayer, ASynchronousSoundHoldsInput) {
   }
   ASSERT_TRUE(tried);
   EXPECT_EQ(scorer->iPendingKey, 0);
-  EXPECT_EQ(scorer->iPlayerNum, 1);  // btnMenu was not taken
-  EXPECT_EQ(scorer->iScore[1], 20);
-  EXPECT_EQ(scorer->iDartCount, 1);
+  EXPECT_EQ(scorer->match().iPlayerNum, 1);  // btnMenu was not taken
+  EXPECT_EQ(scorer->match().iScore[1], 20);
+  EXPECT_EQ(scorer->match().iDartCount, 1);
 }
 
 TEST(Records, AFailedWriteLeavesTheOldRecordsAlone) {
@@ -580,12 +580,12 @@ TEST(Awards, EffectButtonsPlayByHandAndTheCountsGoAtTheNextMatch) {
   std::vector<int> sounds;
   for (const auto& a : h.host.awards) sounds.push_back(a[1]);
   EXPECT_EQ(sounds, (std::vector<int>{48, 49, 47, 50, 55, 56, 51}));
-  EXPECT_EQ(h.s().iAwardCount[1][kAwardHorse], 1);
+  EXPECT_EQ(h.s().match().iAwardCount[1][kAwardHorse], 1);
   EXPECT_TRUE(h.d().btnEffect[0].enabled);
   EXPECT_EQ(h.d().lblFooter.text, "");
   h.s().DblClick("lblMessage");
   h.Start();
-  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
+  EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
 }
 
 TEST(Robustness, ClicksKeysAndAnswersInAnyOrder) {
@@ -606,8 +606,8 @@ TEST(Robustness, ClicksKeysAndAnswersInAnyOrder) {
     else if (r < 0.2) h.s().DblClick(names[pick(names.size())]);
     else h.Key(keys[pick(keys.size())]);
     h.Wait(static_cast<std::int64_t>(dice.Next() * 2000));
-    ASSERT_LE(h.s().iDartCount, 3);
-    ASSERT_LE(h.s().iPlayerNum, h.s().iPlayerMax);
+    ASSERT_LE(h.s().match().iDartCount, 3);
+    ASSERT_LE(h.s().match().iPlayerNum, h.s().match().iPlayerMax);
   }
   if (h.FileExists("STATS.csv")) {
     for (const std::string& line : Lines(h.ReadFile("STATS.csv"))) {
@@ -681,11 +681,11 @@ TEST(BoardDisplay, TargetTextsByRoundAndTurnPhase) {
   };
   for (const Case& c : cases) {
     Harness h;
-    h.s().iGameKind = c.kind;
-    h.s().iPlayerMax = 2;
-    h.s().iRound = c.round;
-    h.s().iDartCount = c.darts;
-    h.s().iScore[2] = 42;
+    h.s().match().iGameKind = c.kind;
+    h.s().match().iPlayerMax = 2;
+    h.s().match().iRound = c.round;
+    h.s().match().iDartCount = c.darts;
+    h.s().match().iScore[2] = 42;
     h.d().lblShootAt.SetText("");
     h.s().ShowShootAt(2);
     EXPECT_EQ(h.d().lblScore.text, c.score) << c.kind << "/" << c.round;

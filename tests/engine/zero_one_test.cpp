@@ -47,8 +47,8 @@ std::string Trimmed(const std::string& s) {
 
 // At the menu: the game, the players and the checked options.
 void SetUpMatch(Harness& h, int kind, int players, const std::vector<int>& options = {}) {
-  for (int step = 0; step < kGameKindCount && h.s().iGameKind != kind; ++step) h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().iGameKind, kind);
+  for (int step = 0; step < kGameKindCount && h.s().match().iGameKind != kind; ++step) h.s().Click("btnGameChg(1)");
+  ASSERT_EQ(h.s().match().iGameKind, kind);
   h.s().Click("optPlayers(" + std::to_string(players) + ")");
   for (int o : options) h.s().Click("chkOption(" + std::to_string(o) + ")");
 }
@@ -99,25 +99,25 @@ TEST_P(OutRules, FinishOrBust) {
   SetUpMatch(h, k501, 2, c.options);
   h.Start();
   Handicap(h, {c.start, 501});
-  ASSERT_EQ(h.s().iScore[1], c.start);
+  ASSERT_EQ(h.s().match().iScore[1], c.start);
   Darts(h, c.darts);
   if (c.finished) {
-    EXPECT_EQ(h.s().iPlayerNum, 0);
+    EXPECT_EQ(h.s().match().iPlayerNum, 0);
     EXPECT_EQ(h.d().lblFooter.text.ends_with(" DARTS"), true);
   } else {
-    EXPECT_EQ(h.s().iPlayerNum, 1);
+    EXPECT_EQ(h.s().match().iPlayerNum, 1);
   }
-  EXPECT_EQ(h.s().iScore[1], c.score);
+  EXPECT_EQ(h.s().match().iScore[1], c.score);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, std::to_string(c.score));
   if (c.bust) {
     EXPECT_EQ(h.d().lblScore.text, "BUST!");
-    EXPECT_EQ(h.s().iTurnDone != 0, true);
-    EXPECT_EQ(h.s().iDartCount, 3);
+    EXPECT_EQ(h.s().match().iTurnDone != 0, true);
+    EXPECT_EQ(h.s().match().iDartCount, 3);
     h.Start();  // the busted turn is stored as BST --- ---
-    EXPECT_EQ(h.s().HistSeg(1, 1, 1), "BST");
-    EXPECT_EQ(h.s().HistSeg(1, 1, 2), "---");
-    EXPECT_EQ(h.s().HistSeg(1, 1, 3), "---");
-    EXPECT_EQ(h.s().HistScore(1, 1, 1), 0);
+    EXPECT_EQ(h.s().match().HistSeg(1, 1, 1), "BST");
+    EXPECT_EQ(h.s().match().HistSeg(1, 1, 2), "---");
+    EXPECT_EQ(h.s().match().HistSeg(1, 1, 3), "---");
+    EXPECT_EQ(h.s().match().HistScore(1, 1, 1), 0);
   } else if (!c.finished) {
     EXPECT_EQ(h.d().lblScore.text, std::to_string(c.score));
   }
@@ -162,7 +162,7 @@ TEST_P(InRules, OpenWithTheRightDart) {
   EXPECT_EQ(h.d().lblShootAt.text, c.options.empty() ? "" : c.options[0] == 1 ? "DOUBLE IN" : "MASTER IN");
   Darts(h, c.darts);
   for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(h.d().lblCount[i + 1].text, c.texts[i]) << i;
-  EXPECT_EQ(h.s().iScore[1], c.score);
+  EXPECT_EQ(h.s().match().iScore[1], c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,12 +187,12 @@ TEST(ZeroOneRecords, TwoPlayerFinishWritesVsLinesTemp02AndRankValue) {
   Darts(h, {"S01", "S01", "S01"});
   h.Start();
   Darts(h, {"T20", "T20", "S01"});  // 121 -> 0 on the sixth dart
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.d().lblFooter.text, "6 DARTS");
-  EXPECT_EQ(h.s().stats.iRankValue[1], 994);
-  EXPECT_EQ(h.s().stats.iRankValue[2], 0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80Shown[1], 150.5);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngPerDart[1], 50.17);
+  EXPECT_EQ(h.s().match().stats.iRankValue[1], 994);
+  EXPECT_EQ(h.s().match().stats.iRankValue[2], 0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Shown[1], 150.5);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngPerDart[1], 50.17);
 
   const std::vector<std::string> lines = Lines(Cp932ToUtf8(h.ReadFile("STATS.csv")));
   ASSERT_EQ(lines.size(), 3u);
@@ -233,9 +233,9 @@ TEST(ZeroOneRecords, ThreePlayersHaveNoVsLinesAndRulesNameTheCode) {
   EXPECT_EQ(h.host.rulesShown, 1);
   for (int turn = 0; turn < 3 * 15; ++turn) {
     h.Dart("S01");
-    if (h.s().iPlayerNum != 0) h.Start();
+    if (h.s().match().iPlayerNum != 0) h.Start();
   }
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   const std::vector<std::string> lines = Lines(Cp932ToUtf8(h.ReadFile("STATS.csv")));
   ASSERT_EQ(lines.size(), 4u);
   const std::vector<std::string> p1 = Fields(lines[1]);
@@ -261,18 +261,18 @@ TEST(ZeroOneRecords, BustInTheLastTurnEndsAtPlayerChangeAndCountsEveryonesDarts)
   h.Start();
   Darts(h, {"T20"});  // the last player's final turn busts: 51 - 60
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
-  ASSERT_EQ(h.s().iPlayerNum, 2);
+  ASSERT_EQ(h.s().match().iPlayerNum, 2);
   h.Start();
-  EXPECT_EQ(h.s().iPlayerNum, 0);
-  EXPECT_TRUE(h.s().stats.bStats80Fixed);
-  EXPECT_TRUE(h.s().stats.bStatsFullFixed);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
+  EXPECT_TRUE(h.s().match().stats.bStats80Fixed);
+  EXPECT_TRUE(h.s().match().stats.bStatsFullFixed);
   EXPECT_EQ(h.d().lblFooter.text, "9 DARTS");  // player 2 wins on 51 with nine darts
-  EXPECT_EQ(h.s().strStatsField[kFieldRound][1], "4");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][1], "12#");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][2], "9");  // the busted turn counts no dart
-  EXPECT_EQ(h.s().strStatsField[kFieldDartsLost][2], "1[BUST]");
-  EXPECT_EQ(h.s().stats.iRankValue[2], 991);
-  EXPECT_NE(h.s().strResultText[2].find(" ROUND:04[BST,---,---]\r\n"), std::string::npos);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldRound][1], "4");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][1], "12#");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][2], "9");  // the busted turn counts no dart
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDartsLost][2], "1[BUST]");
+  EXPECT_EQ(h.s().match().stats.iRankValue[2], 991);
+  EXPECT_NE(h.s().match().strResultText[2].find(" ROUND:04[BST,---,---]\r\n"), std::string::npos);
   // a handicap match of four rounds: no statistics record
   EXPECT_FALSE(h.FileExists("STATS.csv"));
   EXPECT_TRUE(h.FileExists("tmp.txt"));
@@ -285,12 +285,12 @@ TEST(ZeroOneRecords, RoundExtendOnlyInsideFourToThirty) {
     h.s().Click("chkRoundExtend");
     h.host.answers.push_back(answer);
     h.Start();
-    EXPECT_EQ(h.s().iMaxRound, rounds) << answer;
+    EXPECT_EQ(h.s().match().iMaxRound, rounds) << answer;
     for (int turn = 0; turn < rounds; ++turn) {
       h.Dart("S01");
-      if (h.s().iPlayerNum != 0) h.Start();
+      if (h.s().match().iPlayerNum != 0) h.Start();
     }
-    ASSERT_EQ(h.s().iPlayerNum, 0) << answer;
+    ASSERT_EQ(h.s().match().iPlayerNum, 0) << answer;
     EXPECT_EQ(h.FileExists("STATS.csv"), record) << answer;
   }
 }
@@ -304,13 +304,13 @@ TEST(ZeroOneRecords, RoundLimitTieGoesToTheEarlierPlayer) {
   Handicap(h, {12, 12});
   for (int turn = 0; turn < 8; ++turn) {
     Darts(h, {"OUT", "OUT", "OUT"});
-    if (h.s().iPlayerNum != 0) h.Start();
+    if (h.s().match().iPlayerNum != 0) h.Start();
   }
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "12");
-  EXPECT_EQ(h.s().strStatsField[kFieldPlayerWin][1], "\xE2\x97\x8B");
-  EXPECT_EQ(h.s().strStatsField[kFieldPlayerWin][2], "\xC3\x97");
-  EXPECT_NE(h.s().strResultText[1].find("ZERO ONE [Handycap] 301"), std::string::npos);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldPlayerWin][1], "\xE2\x97\x8B");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldPlayerWin][2], "\xC3\x97");
+  EXPECT_NE(h.s().match().strResultText[1].find("ZERO ONE [Handycap] 301"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- statistics
@@ -322,16 +322,16 @@ TEST(ZeroOneStats, The80PercentSetIsTakenAfterTheTurnThatPassesFourFifths) {
   Darts(h, {"T20", "T20", "T20"});  // 121
   h.Start();
   Darts(h, {"T20", "S01"});  // 60 < 60.2, but the turn is still open
-  EXPECT_FALSE(h.s().stats.bStats80Fixed);
+  EXPECT_FALSE(h.s().match().stats.bStats80Fixed);
   h.Start();
-  EXPECT_TRUE(h.s().stats.bStats80Fixed);
-  EXPECT_FALSE(h.s().stats.bStatsFullFixed);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], (180.0 + 61.0) / 2);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80Dbl[1][1], 180.0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80Dbl[2][1], 61.0);
+  EXPECT_TRUE(h.s().match().stats.bStats80Fixed);
+  EXPECT_FALSE(h.s().match().stats.bStatsFullFixed);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], (180.0 + 61.0) / 2);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Dbl[1][1], 180.0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Dbl[2][1], 61.0);
   Darts(h, {"S20"});
   h.Start();
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], 120.5);  // taken once
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 120.5);  // taken once
 }
 
 TEST(ZeroOneStats, At61TheSetIsNotYetTaken) {
@@ -342,7 +342,7 @@ TEST(ZeroOneStats, At61TheSetIsNotYetTaken) {
   h.Start();
   Darts(h, {"T20"});  // 61
   h.Start();
-  EXPECT_FALSE(h.s().stats.bStats80Fixed);
+  EXPECT_FALSE(h.s().match().stats.bStats80Fixed);
 }
 
 TEST(ZeroOneStats, CalcStatsAverageLeavesBustsOutUnlessTold) {
@@ -366,13 +366,13 @@ TEST(ZeroOneStats, BustedRoundsAreLeftOutOfTheAverage) {
   Darts(h, {"T20", "T17", "S05"});  // 5
   h.Start();
   Darts(h, {"S01", "D02"});
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   // taken after round 4 (5 left); busted rounds count neither points nor rounds: 296 over two
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], 148.0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStatsFull[1], 301.0 / 3);
-  EXPECT_EQ(h.s().strStatsField[kFieldDartsLost][1], "2[BUST]");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][1], "8");
-  EXPECT_EQ(h.s().strStatsField[kFieldScoreAvg80][1], "148.0");
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 148.0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStatsFull[1], 301.0 / 3);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDartsLost][1], "2[BUST]");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][1], "8");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldScoreAvg80][1], "148.0");
 }
 
 TEST(ZeroOneFix, AfterTwoDartsTheTurnStartsAgain) {
@@ -381,18 +381,18 @@ TEST(ZeroOneFix, AfterTwoDartsTheTurnStartsAgain) {
   h.Start();
   Darts(h, {"T20", "T20", "T20"});
   h.Start();
-  ASSERT_EQ(h.s().iScore[1], 501);  // double in not yet opened
+  ASSERT_EQ(h.s().match().iScore[1], 501);  // double in not yet opened
   Darts(h, {"D10", "T20"});
-  ASSERT_EQ(h.s().iScore[1], 421);
+  ASSERT_EQ(h.s().match().iScore[1], 421);
   Fix(h, kAnswerOk);
-  EXPECT_EQ(h.s().iScore[1], 501);
+  EXPECT_EQ(h.s().match().iScore[1], 501);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "501");
   EXPECT_EQ(h.d().lblFooter.text, "FIXED, RETRY THIS ROUND");
-  EXPECT_EQ(h.s().iDartCount, 0);
+  EXPECT_EQ(h.s().match().iDartCount, 0);
   EXPECT_EQ(h.d().lblCount[1].text, "");
   EXPECT_EQ(h.d().lblShootAt.text, "DOUBLE IN");  // the opening dart went with the turn
   h.Dart("T20");
-  EXPECT_EQ(h.s().iScore[1], 501);
+  EXPECT_EQ(h.s().match().iScore[1], 501);
 }
 
 TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
@@ -400,31 +400,31 @@ TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
   SetUpMatch(h, k501, 1, {3});
   h.Start();
   Darts(h, {"T20", "T20", "T20"});
-  ASSERT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);
+  ASSERT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);
   Fix(h, kAnswerCancel);
-  EXPECT_EQ(h.s().iScore[1], 321);
+  EXPECT_EQ(h.s().match().iScore[1], 321);
   Fix(h, std::nullopt);  // the close box is Cancel
-  EXPECT_EQ(h.s().iScore[1], 321);
+  EXPECT_EQ(h.s().match().iScore[1], 321);
   ASSERT_EQ(h.host.questions.size(), 2u);
   EXPECT_EQ(h.host.questions.back().buttons, (std::vector<std::string>{"OK", "Cancel"}));
   Fix(h, kAnswerOk);
-  EXPECT_EQ(h.s().iScore[1], 501);
-  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
+  EXPECT_EQ(h.s().match().iScore[1], 501);
+  EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
   Darts(h, {"T20", "T20", "T20"});
   h.Start();
   Darts(h, {"T20", "T20", "T20"});
   h.Start();
   Darts(h, {"T20", "T20", "D10"});  // 1 left: bust
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
-  ASSERT_EQ(h.s().iScore[1], 141);
+  ASSERT_EQ(h.s().match().iScore[1], 141);
   Fix(h, kAnswerOk);
-  EXPECT_EQ(h.s().iScore[1], 141);
+  EXPECT_EQ(h.s().match().iScore[1], 141);
   Darts(h, {"T20", "T17", "D05"});  // 20
   h.Start();
   h.Dart("D10");
-  ASSERT_EQ(h.s().iPlayerNum, 0);
-  EXPECT_EQ(h.s().strStatsField[kFieldDartsLost][1], "0[BUST]");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][1], "10");
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDartsLost][1], "0[BUST]");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][1], "10");
 }
 
 TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
@@ -432,7 +432,7 @@ TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
   SetUpMatch(h, k501, 2);
   h.Start();
   Handicap(h, {401, 501});
-  EXPECT_TRUE(h.s().bHandicap);
+  EXPECT_TRUE(h.s().match().bHandicap);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "401");
   EXPECT_EQ(h.d().lblScore.text, "401");
   EXPECT_TRUE(h.host.questions.empty());
@@ -440,7 +440,7 @@ TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
   // after the first dart the button is the round reset
   Fix(h, kAnswerOk);
   EXPECT_EQ(h.host.questions.size(), 1u);
-  EXPECT_EQ(h.s().iScore[1], 401);
+  EXPECT_EQ(h.s().match().iScore[1], 401);
 }
 
 TEST(ZeroOneHandicap, CancelOrUnchangedScoresAreNoHandicap) {
@@ -448,10 +448,10 @@ TEST(ZeroOneHandicap, CancelOrUnchangedScoresAreNoHandicap) {
   SetUpMatch(h, k501, 2);
   h.Start();
   Handicap(h, {501, 501});
-  EXPECT_FALSE(h.s().bHandicap);
+  EXPECT_FALSE(h.s().match().bHandicap);
   h.s().Click("btnUtil");  // no handler: closed as CANCEL
-  EXPECT_FALSE(h.s().bHandicap);
-  EXPECT_EQ(h.s().iScore[2], 501);
+  EXPECT_FALSE(h.s().match().bHandicap);
+  EXPECT_EQ(h.s().match().iScore[2], 501);
 }
 
 TEST(ZeroOneHandicap, SwapButtonSwapsTheFirstTwoNames) {
@@ -486,7 +486,7 @@ TEST(ZeroOneAdvice, TheFooterFollowsTheRulesOfThePlayer) {
   h.Dart("S20");
   EXPECT_EQ(h.d().lblFooter.text, "S20");
   h.Dart("S20");
-  EXPECT_EQ(h.s().iPlayerNum, 0);  // a single finishes straight out
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);  // a single finishes straight out
   EXPECT_EQ(h.d().lblFooter.text, "2 DARTS");
 }
 
@@ -498,7 +498,7 @@ TEST(ZeroOneAwards, FinishingTurnPlaysOnlyWithLastRound) {
     Darts(h, {"T20", "T20", "T20"});
     h.Start();
     Darts(h, {"T20", "T20", "S01"});  // 121: low ton and the finish
-    EXPECT_EQ(h.s().iAwardCount[1][kAwardLowTon], 1);
+    EXPECT_EQ(h.s().match().iAwardCount[1][kAwardLowTon], 1);
     ASSERT_EQ(h.host.awards.size(), lastRound ? 2u : 1u);
     EXPECT_EQ(h.host.awards.front()[1], kSndTon80);
   }
@@ -511,8 +511,8 @@ TEST(ZeroOneAwards, ABustRaisesNoAward) {
   Darts(h, {"T20", "T20", "T20"});
   h.Start();
   Darts(h, {"T20", "T20", "T20"});  // 121: the second dart busts, the third is refused
-  EXPECT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);  // the first round's
-  EXPECT_EQ(h.s().iAwardCount[1][kAwardHighTon], 1);
+  EXPECT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);  // the first round's
+  EXPECT_EQ(h.s().match().iAwardCount[1][kAwardHighTon], 1);
   EXPECT_EQ(h.host.awards.size(), 1u);
 }
 
@@ -536,18 +536,18 @@ TEST(ZeroOneRobustness, RandomPlayKeepsScoresInRange) {
     for (int o = 0; o < 6; ++o)
       if (pick(3) == 0) h.s().Click("chkOption(" + std::to_string(o) + ")");
     h.Start();
-    for (int step = 0; step < 400 && h.s().iPlayerNum != 0; ++step) {
+    for (int step = 0; step < 400 && h.s().match().iPlayerNum != 0; ++step) {
       const double r = dice.Next();
       if (r < 0.75) h.Dart(segs[pick(segs.size())]);
       else if (r < 0.85) Fix(h, static_cast<int>(pick(2)));
       else h.Start();
-      for (int p = 1; p <= h.s().iPlayerMax; ++p) {
-        ASSERT_GE(h.s().iScore[static_cast<std::size_t>(p)], 0);
-        ASSERT_LE(h.s().iScore[static_cast<std::size_t>(p)], FindZeroOneKind(h.s().iGameKind)->defScore);
+      for (int p = 1; p <= h.s().match().iPlayerMax; ++p) {
+        ASSERT_GE(h.s().match().iScore[static_cast<std::size_t>(p)], 0);
+        ASSERT_LE(h.s().match().iScore[static_cast<std::size_t>(p)], FindZeroOneKind(h.s().match().iGameKind)->defScore);
       }
-      ASSERT_LE(h.s().iDartCount, 3);
+      ASSERT_LE(h.s().match().iDartCount, 3);
     }
-    if (h.s().iPlayerNum != 0) h.s().Click("btnMenu");
+    if (h.s().match().iPlayerNum != 0) h.s().Click("btnMenu");
     h.Start();  // closes a result screen
   }
   ASSERT_TRUE(h.FileExists("tmp.txt"));

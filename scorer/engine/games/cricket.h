@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/games/match_context.h"
 
 namespace quiverly {
 
@@ -43,7 +44,7 @@ struct CricketState {
 
 class CricketGame final : public Game {
  public:
-  explicit CricketGame(Scorer& scorer) : s_(scorer) {}
+  explicit CricketGame(MatchContext& context) : s_(context), m_(context.match()) {}
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   void EndGame(int iPlayer, int iRound, int iDart) override { EndGameCricket(iPlayer, iRound, iDart, true); }
@@ -71,7 +72,8 @@ class CricketGame final : public Game {
   void TakeStats(int a, int r, bool full);
   void CheckAllNumbers();
 
-  Scorer& s_;
+  MatchContext& s_;
+  MatchRecord& m_;
   CricketState c_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace quiverly {
 
-class Scorer;
+class MatchContext;
 
 class Game {
  public:
@@ -26,9 +26,11 @@ class Game {
   virtual bool SetUpHandicap() { return false; }
   // The marks of a player's round for the round list (cricket); -1 when the game counts none.
   virtual int RoundMarks(int /*player*/, int /*round*/) const { return -1; }
+  // The multiplier of the player's next dart (the dart after iDartCount); 1 where none applies.
+  virtual int NextMultiplier(int /*player*/) const { return 1; }
 };
 
 // The dispatch table: the rules of a game kind, or nullptr for a kind whose rules are not there.
-std::unique_ptr<Game> MakeGame(int kind, Scorer& scorer);
+std::unique_ptr<Game> MakeGame(int kind, MatchContext& context);
 
 }  // namespace quiverly

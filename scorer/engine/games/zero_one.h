@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/games/match_context.h"
 #include "scorer/engine/games/zero_one_kinds.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/zero_one_rules.h"
@@ -32,7 +33,7 @@ struct ZeroOneState {
 
 class ZeroOneGame final : public Game {
  public:
-  explicit ZeroOneGame(Scorer& scorer) : s_(scorer) {}
+  explicit ZeroOneGame(MatchContext& context) : s_(context), m_(context.match()) {}
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   // From the turn set-up (iDart 0 never happens here: the round limit passes iDartCount).
@@ -59,7 +60,8 @@ class ZeroOneGame final : public Game {
   bool NoBull(int p) const;
   void TakeStats(int a, int r, bool full);
 
-  Scorer& s_;
+  MatchContext& s_;
+  MatchRecord& m_;
   ZeroOneState z_;
 };
 
