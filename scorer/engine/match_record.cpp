@@ -45,4 +45,12 @@ void MatchRecord::SetHist(int player, int round, int dart, int score, std::strin
   histSeg_[HistIndex(player, round, dart, histRounds_)] = std::move(seg);
 }
 
+void MatchRecord::StoreTurn(int player, int round) {
+  for (int d = 1; d <= 3; ++d) {
+    std::string seg = strDartSeg[static_cast<std::size_t>(d)];
+    seg.resize(3, ' ');
+    SetHist(player, round, d, iDartScore[static_cast<std::size_t>(d)], seg);
+  }
+}
+
 }  // namespace quiverly

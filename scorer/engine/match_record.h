@@ -86,6 +86,8 @@ struct MatchRecord {
   void SetHist(int player, int round, int dart, int score, std::string seg);
   int HistRounds() const { return histRounds_; }
   void ResetMatchHistory(int rounds);
+  // The darts of the turn in play (iDartScore, strDartSeg padded to three) into the history.
+  void StoreTurn(int player, int round);
 
  private:
   int histRounds_ = 0;

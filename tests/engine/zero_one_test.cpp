@@ -9,6 +9,7 @@
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
+#include "scorer/engine/games/match_end.h"
 #include "scorer/engine/games/zero_one.h"
 #include "tests/engine/engine_harness.h"
 

@@ -4,6 +4,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
@@ -56,11 +57,7 @@ std::string CountUpGame::MakeMultiplierOrder(bool bRandom, int iPlayer) {
 }
 
 void CountUpGame::CloseTurn(int player, int round) {
-  for (int d = 1; d <= 3; ++d) {
-    std::string seg = m_.strDartSeg[static_cast<std::size_t>(d)];
-    seg.resize(3, ' ');
-    m_.SetHist(player, round, d, m_.iDartScore[static_cast<std::size_t>(d)], seg);
-  }
+  m_.StoreTurn(player, round);
   m_.iRoundStartScore[static_cast<std::size_t>(player)] = m_.iScore[static_cast<std::size_t>(player)];
   if (m_.bLowScore) {
     for (int d = 1; d <= 3; ++d)
@@ -361,22 +358,10 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
     const std::size_t pi = static_cast<std::size_t>(i);
     const std::string average =
         FormatFixed(m.iMaxRound > 0 ? static_cast<double>(m.iScore[pi]) / m.iMaxRound : 0.0, 3, 2, true, false);
-    auto set = [&](int field, std::string value) { m.strStatsField[static_cast<std::size_t>(field)][pi] = std::move(value); };
-    set(kFieldGameKind, code);
-    set(kFieldGameName, name);
-    set(kFieldPlayerNum, std::to_string(i));
-    set(kFieldPlayerMax, std::to_string(m.iPlayerMax));
-    set(kFieldPlayerWin, i == winner ? "\xE2\x97\x8B" : "\xC3\x97");
-    set(kFieldScore, std::to_string(m.iScore[pi]));
-    set(kFieldScoreAvg80, "0");
+    auto set = [&](int field, std::string value) { SetField(m, field, i, std::move(value)); };
+    SetCommonFields(m, i, code, name, i == winner);
     set(kFieldScoreAvg100, average);
-    set(kFieldMarkAvg80, "0");
-    set(kFieldMarkAvg100, "0");
     set(kFieldRound, std::to_string(lastRound));
-    set(kFieldDarts, "0");
-    set(kFieldDartsHit, "0");
-    set(kFieldDartsLost, "0");
-    set(kFieldHitPer, "0");
     if (m.bMultiple) set(kFieldTemp01, "ORDER:x1x2x3");
     if (m.bMultiple2) {
       std::string orders = "ORDER:";
@@ -390,36 +375,26 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
     int outer = 0, inner = 0;
     std::string rounds;
     for (int r = 1; r <= m.iMaxRound; ++r) {
-      std::string line = std::string(" ROUND:") + (r < 10 ? "0" : "") + std::to_string(r) + "[";
       for (int k = 1; k <= 3; ++k) {
         const std::string& seg = m.HistSeg(i, r, k);
         if (seg == kSegOuterBull) ++outer;
         if (seg == kSegInnerBull) ++inner;
-        line += seg + (k < 3 ? "," : "]");
       }
-      rounds += line + "\r\n";
+      rounds += RoundLine(m, i, r) + kCrLf;
     }
-    std::string text = name + "\r\n";
-    text += "Player:" + std::to_string(i) + " (" + d.lblPlayerLabel[i].text + ")" + (i == winner ? " [WIN]" : "") + "\r\n";
-    text += " SCORE:" + std::to_string(m.iScore[pi]) + "\r\n";
-    text += "   AVE:" + average + "\r\n";
+    std::string text = ResultHead(name, i, d.lblPlayerLabel[i].text, i == winner, m.iScore[pi]);
+    text += "   AVE:" + average + kCrLf;
     m.stats.iOutBullCount[pi] = outer;
     m.stats.iInBullCount[pi] = inner;
-    text += "S-BULL:" + std::to_string(outer) + "\r\n";
-    text += "D-BULL:" + std::to_string(inner) + "\r\n";
+    text += "S-BULL:" + std::to_string(outer) + kCrLf;
+    text += "D-BULL:" + std::to_string(inner) + kCrLf;
     text += rounds;
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(i, false);
     m.strResultText[pi] = text;
   }
   s.ShowShootAt(winner);
-  d.lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
-  s.Pump(0);
-  s.PlaySoundById(kSndDartsOut);
-  if (ResultScreen* screen = s.resultScreen()) {
-    screen->ShowStatsScreen(false);
-    screen->UpdateRankings(true, false);
-  }
-  s.FinishEndGame(true);
+  AnnounceWinner(s, winner);
+  HandOverResult(s);
 }
 
 }  // namespace quiverly

@@ -6,7 +6,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
-#include "scorer/engine/games/zero_one.h"
+#include "scorer/engine/games/match_end.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
@@ -15,7 +15,6 @@
 namespace quiverly {
 
 namespace {
-constexpr const char* kCrLf = "\r\n";
 constexpr int kSndNoCount = 59;
 constexpr int kNumbers[kCricketSlots] = {20, 19, 18, 17, 16, 15, 25};
 constexpr const char* kSpoiler[kCricketSlots] = {"S", "P", "O", "I", "L", "E", "R"};
@@ -92,14 +91,6 @@ int CricketGame::LastPlayerInPlay() const {
   return m_.iPlayerMax;
 }
 
-void CricketGame::StoreTurn(int player, int round) {
-  for (int d = 1; d <= 3; ++d) {
-    std::string seg = m_.strDartSeg[U(d)];
-    seg.resize(3, ' ');
-    m_.SetHist(player, round, d, m_.iDartScore[U(d)], seg);
-  }
-}
-
 void CricketGame::NewMatch() {
   MatchContext& s = s_;
   MatchRecord& m = m_;
@@ -157,17 +148,11 @@ void CricketGame::StartTurn(bool bRetry) {
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
-  d.btnMenu.SetEnabled(true);
-  d.btnUtil.SetEnabled(true);
-  d.fraOptions.SetEnabled(false);
-  m.iTurnDone = 0;
-  d.btnStart.SetBackColor(kColorButtonFace);
-  s.SetScrollLock(false);
-  d.lblDart.SetText("1");
+  s.OpenTurnControls(true);
   const bool firstTurn = m.iPlayerNum == 0;
   bool passedLimit = false;
   if (!firstTurn) {
-    StoreTurn(m.iPlayerNum, m.iRound);
+    m.StoreTurn(m.iPlayerNum, m.iRound);
     GetCricketStats(m.iPlayerNum, m.iRound);
     if (!bRetry) {
       do {
@@ -466,34 +451,12 @@ void CricketGame::AwardCheck(int player, bool wins) {
 }
 
 void CricketGame::TakeStats(int a, int r, bool full) {
-  MatchRecord& m = m_;
-  MatchStatistics& st = m.stats;
-  auto& single = full ? st.sngStatsFull : st.sngStats80;
-  auto& dbl = full ? st.sngStatsFullDbl : st.sngStats80Dbl;
-  auto& trio = full ? st.sngStatsFullTrio : st.sngStats80Trio;
-  for (int p = 1; p <= m.iPlayerMax; ++p) {
-    const std::size_t pi = U(p);
-    const int n = p <= a ? r : r - 1;
-    double total = 0;
-    std::array<double, 4> dblTotal{}, trioTotal{};
-    for (int k = 1; k <= std::min(r, kCricketRounds); ++k) {
-      const int v = c_.iRoundScore[pi][U(k)];
-      total += v;
-      dblTotal[k % 2 == 1 ? 1 : 2] += v;
-      trioTotal[k % 3 == 0 ? 3 : U(k % 3)] += v;
-    }
-    const int odd = static_cast<int>(FixTrunc(n / 2.0 + 0.5));
-    const int even = static_cast<int>(FixTrunc(n / 2.0));
-    const int first = static_cast<int>(FixTrunc(n / 3.0 + 0.7));
-    const int second = static_cast<int>(FixTrunc(n / 3.0 + 0.4));
-    const int third = static_cast<int>(FixTrunc(n / 3.0));
-    single[pi] = CalcStatsAverage(total, n, 0, true);
-    dbl[1][pi] = CalcStatsAverage(dblTotal[1], odd, 0, true);
-    dbl[2][pi] = CalcStatsAverage(dblTotal[2], even, 0, true);
-    trio[1][pi] = CalcStatsAverage(trioTotal[1], first, 0, true);
-    trio[2][pi] = CalcStatsAverage(trioTotal[2], second, 0, true);
-    trio[3][pi] = CalcStatsAverage(trioTotal[3], third, 0, true);
-  }
+  RoundFigures figures;
+  figures.player = a;
+  figures.round = r;
+  figures.tableRounds = kCricketRounds;
+  figures.value = [this](int p, int k) { return c_.iRoundScore[U(p)][U(k)]; };
+  TakeRoundAverages(m_, full, figures);
 }
 
 void CricketGame::GetCricketStats(int a, int r) {
@@ -534,7 +497,7 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
   d.lblScoreAll.SetText("");
   d.lblScoreAll.SetVisible(false);
   d.btnUtil.SetEnabled(false);
-  StoreTurn(a, r);
+  m.StoreTurn(a, r);
   m.iRound = 0;
   m.iPlayerNum = 0;
   s.ClearStatsRecord();
@@ -552,18 +515,13 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
     }
   }
 
-  static constexpr std::array<const char*, 6> kVsLines = {
-      "   V.S: SINGLES        = ", "      : DOUBLES FIRST  = ", "      : DOUBLES SECOND = ",
-      "      : TRIOS   FIRST  = ", "      : TRIOS   SECOND = ", "      : TRIOS   THIRD  = "};
-  static constexpr std::array<const char*, 6> kVsFields = {"VS_STATS:SINGLES=", ":DOUBLES FIRST=", ":DOUBLES SECOND=",
-                                                           ":TRIOS FIRST=",     ":TRIOS SECOND=",  ":TRIOS THIRD="};
   static constexpr std::array<const char*, kCricketSlots> kMarkLines = {"    20=", "    19=", "    18=", "    17=",
                                                                         "    16=", "    15=", "  BULL="};
   const std::string name = m.bCutThroat ? "CUT THROAT CRICKET" : "NORMAL CRICKET";
   const MatchStatistics& st = m.stats;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
     const std::size_t pi = U(p);
-    auto set = [&](int field, std::string value) { m.strStatsField[U(field)][pi] = std::move(value); };
+    auto set = [&](int field, std::string value) { SetField(m, field, p, std::move(value)); };
     const int darts = p < a ? 3 * r : p == a ? 3 * (r - 1) + dart : 3 * (r - 1);
     int marks = 0;
     for (int v : m.iMarkTotal[pi]) marks += v;
@@ -574,26 +532,15 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
     m.stats.sngPerDart[pi] = LeadingNumber(ave);
     m.stats.iRankValue[pi] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
 
-    std::string text = name + (m.bHandicap ? " [Handycap]" : "") + kCrLf;
-    text += "Player:" + std::to_string(p) + " (" + d.lblPlayerLabel[p].text + ")" +
-            (p == winner ? " [WIN]" : "") + kCrLf;
-    text += " SCORE:" + std::to_string(m.iScore[pi]) + kCrLf;
+    std::string text =
+        ResultHead(name + (m.bHandicap ? " [Handycap]" : ""), p, d.lblPlayerLabel[p].text, p == winner, m.iScore[pi]);
     text += " STATS:" + stats80 + " (80%STATS[Mark Per Round])" + kCrLf;
     std::string vsField;
-    if (m.iPlayerMax == 2) {
-      const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
-                                            st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string v = TrimBlanks(FormatFixed(values[i], 1, 1, false, false));
-        text += kVsLines[i] + v + kCrLf;
-        vsField += kVsFields[i] + v;
-      }
-    }
+    if (m.iPlayerMax == 2) AppendVsLines(st, p, 1, text, vsField);
     std::string roundStats = "ROUND_STATS:";
     for (int k = 1; k <= r; ++k) {
       const int turnMarks = k <= kCricketRounds ? c_.iRoundScore[pi][U(k)] : 0;
-      text += " ROUND:" + TwoDigits(k) + "[" + m.HistSeg(p, k, 1) + "," + m.HistSeg(p, k, 2) + "," + m.HistSeg(p, k, 3) +
-              "]-" + std::to_string(turnMarks) + "Mark" + kCrLf;
+      text += RoundLine(m, p, k) + "-" + std::to_string(turnMarks) + "Mark" + kCrLf;
       roundStats += (k > 1 ? "-" : "") + TwoDigits(k) + "[" + std::to_string(turnMarks) + "]";
     }
     text += kCrLf;
@@ -603,17 +550,7 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
     m.strResultText[pi] = text;
 
-    set(kFieldGameKind, m.bCutThroat ? "SCR_SC_" : "SCR_SN_");
-    set(kFieldGameName, name);
-    set(kFieldPlayerNum, std::to_string(p));
-    set(kFieldPlayerMax, std::to_string(m.iPlayerMax));
-    set(kFieldPlayerWin, p == winner ? "\xE2\x97\x8B" : "\xC3\x97");
-    set(kFieldScore, std::to_string(m.iScore[pi]));
-    set(kFieldScoreAvg80, "0");
-    set(kFieldScoreAvg100, "0");
-    set(kFieldDartsHit, "0");
-    set(kFieldDartsLost, "0");
-    set(kFieldHitPer, "0");
+    SetCommonFields(m, p, m.bCutThroat ? "SCR_SC_" : "SCR_SN_", name, p == winner);
     set(kFieldMarkAvg80, stats80);
     set(kFieldMarkAvg100, ave);
     set(kFieldRound, std::to_string(r));
@@ -623,15 +560,9 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
   }
   s.ShowShootAt(bRoundLimit ? winner : a);
   d.fraCriTempMarks.SetVisible(false);
-  d.lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
-  s.Pump(0);
-  s.PlaySoundById(kSndDartsOut);
+  AnnounceWinner(s, winner);
   d.chkStatsHold.SetChecked(false);
-  if (ResultScreen* screen = s.resultScreen()) {
-    screen->ShowStatsScreen(false);
-    screen->UpdateRankings(true, false);
-  }
-  s.FinishEndGame(true);
+  HandOverResult(s);
 }
 
 void CricketGame::ResetRound() {

@@ -63,7 +63,6 @@ class CricketGame final : public Game {
 
  private:
   void NewMatch();
-  void StoreTurn(int player, int round);
   void LayOutMarks(int player);
   void DrawBox(int player, int slot);
   int ClosedSlots(int player) const;

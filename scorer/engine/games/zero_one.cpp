@@ -7,6 +7,7 @@
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/arrange_hints.h"
+#include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
@@ -14,17 +15,11 @@
 namespace quiverly {
 
 namespace {
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kBust = "BST";
 constexpr const char* kBustSlot = "---";
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
-
-double CalcStatsAverage(double total, int count, int busts, bool countBusts) {
-  if (total == 0 || count == 0 || count - busts == 0) return 0.0;
-  return countBusts ? total / count : total / (count - busts);
-}
 
 bool ZeroOneGame::NoBull(int p) const { return !m_.bFatBull && z_.bNoBull[U(p)]; }
 
@@ -42,14 +37,6 @@ void ZeroOneGame::ShowRule(int player) {
   if (z_.bDblOut[p] && low) text = "DOUBLE OUT";
   if (z_.bMstOut[p] && low) text = "MASTER OUT";
   s_.display().lblShootAt.SetText(text);
-}
-
-void ZeroOneGame::StoreTurn(int player, int round) {
-  for (int d = 1; d <= 3; ++d) {
-    std::string seg = m_.strDartSeg[U(d)];
-    seg.resize(3, ' ');
-    m_.SetHist(player, round, d, m_.iDartScore[U(d)], seg);
-  }
 }
 
 void ZeroOneGame::NewMatch() {
@@ -129,7 +116,7 @@ void ZeroOneGame::StartTurn(bool bRetry) {
   const bool firstTurn = m.iPlayerNum == 0;
   if (!firstTurn) {
     const int player = m.iPlayerNum;
-    StoreTurn(player, m.iRound);
+    m.StoreTurn(player, m.iRound);
     m.iRoundStartScore[U(player)] = m.iScore[U(player)];
     Get01Stats(player, m.iRound);
     if (!bRetry) {
@@ -317,44 +304,15 @@ void ZeroOneGame::AwardCheck(int player, bool matchEnds) {
 }
 
 void ZeroOneGame::TakeStats(int a, int r, bool full) {
-  MatchContext& s = s_;
-  MatchRecord& m = m_;
-  MatchStatistics& st = m.stats;
-  const bool countBusts = s.settings().On(Setting::kStatsBust);
-  auto& single = full ? st.sngStatsFull : st.sngStats80;
-  auto& dbl = full ? st.sngStatsFullDbl : st.sngStats80Dbl;
-  auto& trio = full ? st.sngStatsFullTrio : st.sngStats80Trio;
-  for (int p = 1; p <= m.iPlayerMax; ++p) {
-    const std::size_t pi = U(p);
-    const int n = p <= a ? r : r - 1;
-    double total = 0;
-    std::array<double, 4> dblTotal{}, trioTotal{};  // by class 1..2 and 1..3
-    std::array<int, 4> dblBusts{}, trioBusts{};
-    for (int k = 1; k <= std::min(r, kZeroOneRounds); ++k) {
-      const int v = z_.iRoundScore[pi][U(k)];
-      const std::size_t half = k % 2 == 1 ? 1 : 2;
-      const std::size_t third = k % 3 == 0 ? 3 : U(k % 3);
-      total += v;
-      dblTotal[half] += v;
-      trioTotal[third] += v;
-      if (m.HistSeg(p, k, 1) == kBust) {
-        ++dblBusts[half];
-        ++trioBusts[third];
-      }
-    }
-    // The number of rounds of each class among 1..n.
-    const int odd = static_cast<int>(FixTrunc(n / 2.0 + 0.5));
-    const int even = static_cast<int>(FixTrunc(n / 2.0));
-    const int first = static_cast<int>(FixTrunc(n / 3.0 + 0.7));
-    const int second = static_cast<int>(FixTrunc(n / 3.0 + 0.4));
-    const int third = static_cast<int>(FixTrunc(n / 3.0));
-    single[pi] = CalcStatsAverage(total, n, z_.iBustCount[pi], countBusts);
-    dbl[1][pi] = CalcStatsAverage(dblTotal[1], odd, dblBusts[1], countBusts);
-    dbl[2][pi] = CalcStatsAverage(dblTotal[2], even, dblBusts[2], countBusts);
-    trio[1][pi] = CalcStatsAverage(trioTotal[1], first, trioBusts[1], countBusts);
-    trio[2][pi] = CalcStatsAverage(trioTotal[2], second, trioBusts[2], countBusts);
-    trio[3][pi] = CalcStatsAverage(trioTotal[3], third, trioBusts[3], countBusts);
-  }
+  RoundFigures figures;
+  figures.player = a;
+  figures.round = r;
+  figures.tableRounds = kZeroOneRounds;
+  figures.value = [this](int p, int k) { return z_.iRoundScore[U(p)][U(k)]; };
+  figures.busted = [this](int p, int k) { return m_.HistSeg(p, k, 1) == kBust; };
+  figures.bustCount = z_.iBustCount;
+  figures.countBusts = s_.settings().On(Setting::kStatsBust);
+  TakeRoundAverages(m_, full, figures);
 }
 
 void ZeroOneGame::Get01Stats(int a, int r) {
@@ -416,7 +374,7 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
   d.lblScoreAll.SetText("");
   d.lblScoreAll.SetVisible(false);
   d.btnUtil.SetEnabled(false);
-  StoreTurn(iPlayer, iRound);
+  m.StoreTurn(iPlayer, iRound);
   m.iRound = 0;
   m.iPlayerNum = 0;
   s.ClearStatsRecord();
@@ -426,15 +384,10 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
   for (int p = 2; p <= m.iPlayerMax; ++p)
     if (m.iScore[U(p)] < m.iScore[U(winner)]) winner = p;
 
-  static constexpr std::array<const char*, 6> kVsLines = {
-      "   V.S: SINGLES        = ", "      : DOUBLES FIRST  = ", "      : DOUBLES SECOND = ",
-      "      : TRIOS   FIRST  = ", "      : TRIOS   SECOND = ", "      : TRIOS   THIRD  = "};
-  static constexpr std::array<const char*, 6> kVsFields = {"VS_STATS:SINGLES=", ":DOUBLES FIRST=", ":DOUBLES SECOND=",
-                                                           ":TRIOS FIRST=",     ":TRIOS SECOND=",  ":TRIOS THIRD="};
   const MatchStatistics& st = m.stats;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
     const std::size_t pi = U(p);
-    auto set = [&](int field, std::string value) { m.strStatsField[U(field)][pi] = std::move(value); };
+    auto set = [&](int field, std::string value) { SetField(m, field, p, std::move(value)); };
     const int darts = CountDarts(p, iPlayer, iRound, iDart);
     const double perDart = darts > 0 ? static_cast<double>(z_.iDefScore - m.iScore[pi]) / darts : 0.0;
     const std::string stats80 = FormatFixed(st.sngStats80[pi], 3, 1, false, false);
@@ -445,56 +398,30 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
     m.stats.iRankValue[pi] = p == winner ? 1000 - darts : 0;
 
     const std::string ruleLine = RuleLine(p);
-    std::string text = ruleLine + kCrLf;
-    text += "Player:" + std::to_string(p) + " (" + d.lblPlayerLabel[p].text + ")" + (p == winner ? " [WIN]" : "") + kCrLf;
-    text += " SCORE:" + std::to_string(m.iScore[pi]) + kCrLf;
+    std::string text = ResultHead(ruleLine, p, d.lblPlayerLabel[p].text, p == winner, m.iScore[pi]);
     text += " STATS:" + stats80 + " (80%STATS[Point Per Round])" + kCrLf;
     std::string vsField;
-    if (m.iPlayerMax == 2) {
-      const std::array<double, 6> values = {st.sngStats80[pi],     st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
-                                            st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string v = TrimBlanks(FormatFixed(values[i], 3, 1, false, false));
-        text += kVsLines[i] + v + kCrLf;
-        vsField += kVsFields[i] + v;
-      }
-    }
+    if (m.iPlayerMax == 2) AppendVsLines(st, p, 3, text, vsField);
     text += "   AVE:" + ave + " (100%STATS[Point Per Dart])" + kCrLf;
     if (p == winner) text += " DARTS:" + std::to_string(darts) + kCrLf;
     text += "  BUST:" + std::to_string(z_.iBustCount[pi]) + kCrLf;
-    for (int k = 1; k <= iRound; ++k)
-      text += " ROUND:" + TwoDigits(k) + "[" + m.HistSeg(p, k, 1) + "," + m.HistSeg(p, k, 2) + "," + m.HistSeg(p, k, 3) + "]" + kCrLf;
+    for (int k = 1; k <= iRound; ++k) text += RoundLine(m, p, k) + kCrLf;
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
     m.strResultText[pi] = text;
 
-    set(kFieldGameKind, GameCode(p));
-    set(kFieldGameName, ruleLine);
-    set(kFieldPlayerNum, std::to_string(p));
-    set(kFieldPlayerMax, std::to_string(m.iPlayerMax));
-    set(kFieldPlayerWin, p == winner ? "\xE2\x97\x8B" : "\xC3\x97");
-    set(kFieldScore, std::to_string(m.iScore[pi]));
+    SetCommonFields(m, p, GameCode(p), ruleLine, p == winner);
     set(kFieldScoreAvg80, stats80);
     set(kFieldScoreAvg100, ave);
-    set(kFieldMarkAvg80, "0");
-    set(kFieldMarkAvg100, "0");
-    set(kFieldDartsHit, "0");
-    set(kFieldHitPer, "0");
     set(kFieldRound, std::to_string(iRound));
     set(kFieldDarts, std::to_string(darts) + (p == winner ? "" : "#"));
     set(kFieldDartsLost, std::to_string(z_.iBustCount[pi]) + "[BUST]");
     if (m.iPlayerMax == 2) set(kFieldTemp02, vsField);
   }
   s.ShowShootAt(bRoundLimit ? winner : iPlayer);
-  d.lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
-  s.Pump(0);
-  s.PlaySoundById(kSndDartsOut);
+  AnnounceWinner(s, winner);
   d.lblFooter.SetText(std::to_string(z_.iWinnerDarts[U(winner)]) + " DARTS");
   d.chkStatsHold.SetChecked(false);
-  if (ResultScreen* screen = s.resultScreen()) {
-    screen->ShowStatsScreen(false);
-    screen->UpdateRankings(true, false);
-  }
-  s.FinishEndGame(true);
+  HandOverResult(s);
 }
 
 void ZeroOneGame::ClearTurnDarts(int player, int round) {

@@ -14,9 +14,6 @@ namespace quiverly {
 
 inline constexpr int kZeroOneRounds = 40;  // the round tables; the limit is at most 30
 
-// total / count, or total / (count - busts) when busted rounds are left out; 0 for an empty
-// divisor or a zero total.
-double CalcStatsAverage(double total, int count, int busts, bool countBusts);
 
 // The state of a zero-one match beside the shared match record (players 1..4).
 struct ZeroOneState {
@@ -48,7 +45,6 @@ class ZeroOneGame final : public Game {
 
  private:
   void NewMatch();
-  void StoreTurn(int player, int round);
   void ShowRule(int player);
   std::string Advice(int player, int dartsThrown) const;
   void AwardCheck(int player, bool matchEnds);
