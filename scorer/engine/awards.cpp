@@ -2,6 +2,7 @@
 // manual effect buttons; taking the counts of a reset turn back.
 #include "common/segments.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -21,7 +22,8 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
     const bool marksEffect = soundNo == kSndBurst || soundNo == -1;
     if (!marksEffect) d.lblFooter.opaque = false, d.lblFooter.Touch();
     const int s = match_.iDartScore[1] + match_.iDartScore[2] + match_.iDartScore[3];
-    const bool cricketLike = match_.iGameKind == kCricket || match_.iGameKind == kBullShoot;
+    const Game* game = GameFor(match_.iGameKind);
+    const bool cricketLike = game && game->ScoresByMarks();
     const bool multiple = match_.bMultiple || match_.bMultiple2;
     switch (soundNo) {
       case kSndBed:
@@ -54,7 +56,7 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
         d.lblFooter.SetText("TON EIGHTY!!!");
         if (!cricketLike) raise(kAwardHighTon);
         raise(kAwardBed);
-        if (match_.iGameKind == kCricket || (match_.iGameKind == kBullShoot && d.chkOption[0].checked)) raise(kAwardMarks9);
+        if (game && game->TonEightyIsNineMarks()) raise(kAwardMarks9);
         break;
       case kSndHorse:
         if (d.fraEffect.visible || cricketLike) {

@@ -1,8 +1,5 @@
 // The scoreboard procedures shared by the games: player highlight and target text, the list of
 // all rounds, the round label.
-#include "scorer/engine/catalogue.h"
-#include "scorer/engine/games/count_up.h"
-#include "scorer/engine/games/cricket.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
 
@@ -14,11 +11,11 @@ void Scorer::ShowShootAt(int player) {
   d.lblPlayerLabel[1].SetVisible(true);
   d.lblPlayerCount[1].SetVisible(true);
   d.fraCriTempMarks.SetVisible(false);
-  const bool randomSeg = match_.iGameKind == kBullShoot && d.chkOption[5].checked;
-  d.lblScore.SetFontSize(randomSeg ? 120 : 210);
-  d.lblScore.SetTop(randomSeg ? 3560 : 2160);
-  d.lblScore.SetHeight(randomSeg ? 2695 : 4095);
-  if (match_.iGameKind != kCricket) {
+  Game* game = GameFor(match_.iGameKind);
+  d.lblScore.SetFontSize(210);
+  d.lblScore.SetTop(2160);
+  d.lblScore.SetHeight(4095);
+  if (!game || !game->PlacesPlayerLabels()) {
     d.lblPlayerLabel[1].SetLeft(360);
     d.lblPlayerCount[1].SetLeft(360);
     d.lblPlayerLabel[2].SetLeft(3720);
@@ -40,62 +37,20 @@ void Scorer::ShowShootAt(int player) {
   d.lblScore.SetForeColor(colour);
   for (int i = 1; i <= 3; ++i) d.lblCount[i].SetForeColor(colour);
   d.lblShootAt.SetForeColor(colour);
-  const int r = match_.iRound;
   const bool turnStart = match_.iDartCount == 0 || match_.iDartCount == 3;
-  const std::string score = std::to_string(match_.iScore[static_cast<std::size_t>(player)]);
-  if (match_.iGameKind == kCricketCountUp) {
-    static const char* const kTargets[] = {"20", "19", "18", "17", "16", "15", "BULL"};
-    if (turnStart) {
-      d.lblScore.SetText(r >= 1 && r <= 7 ? kTargets[r - 1] : "");
-      d.lblShootAt.SetText(r >= 8 ? "SHOOT AT\nSHOOT AT ANY\nCRICKET NUMBER\n15-20 OR BULL" : "SHOOT AT");
-    } else {
-      d.lblScore.SetText(score);
-      d.lblShootAt.SetText(r >= 1 && r <= 7 ? std::string("SHOOT AT ") + kTargets[r - 1] : "SHOOT AT CRICKET NUMBER");
-    }
-  } else if (match_.iGameKind == kHalfIt) {
-    static const char* const kTargets[] = {"15", "16", "DOUBLE", "17", "18", "TRIPLE", "19", "20", "BULL"};
-    const char* target = r >= 1 && r <= 9 ? kTargets[r - 1] : "";
-    if (turnStart) {
-      d.lblScore.SetText(target);
-      if (r == 3 || r == 6) d.lblScore.SetFontSize(150);
-      d.lblShootAt.SetText("SHOOT AT");
-    } else {
-      d.lblScore.SetText(score);
-      d.lblShootAt.SetText(std::string("SHOOT AT ") + target);
-    }
-  } else if (match_.iGameKind == kCountUp || match_.iGameKind == kEaglesEye || IsZeroOne(match_.iGameKind)) {
-    d.lblScore.SetText(std::to_string(match_.iScore[static_cast<std::size_t>(player)]));
-    if (match_.bMultiple || match_.bMultiple2) {
-      const int next = GameFor(match_.iGameKind) ? GameFor(match_.iGameKind)->NextMultiplier(player) : 1;
-      d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(next));
-      d.lblShootAt.SetForeColor(0x404040);
-    } else if (match_.bLowScore) {
-      d.lblShootAt.SetText("SHOOT AT LOW SCORE");
-      d.lblShootAt.SetForeColor(0x404040);
-    }
-  }
+  if (game) game->ShowTarget(player, turnStart);
 }
 
 void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
   Control& list = display_.lblScoreAll;
   list.SetText("");
   list.SetVisible(true);
-  if (!settings_.On(Setting::kShowAllScores) || match_.iGameKind == kBullShoot) return;
-  if (match_.iGameKind == kCountUp) {
-    list.SetTop(2040);
-    list.SetLeft(120);
-    list.SetHeight(5415);
-  } else if (match_.iGameKind == kCricket) {
-    // Opposite the turn's mark indicators, clear of the mark columns.
-    list.SetTop(2040);
-    list.SetHeight(5415);
-    list.SetLeft(TempMarksOnRight(match_.iPlayerMax, player) ? 120 : 10980);
-  } else {
-    list.SetTop(1080);
-    list.SetLeft(120);
-    list.SetHeight(6375);
-  }
-  const bool points = match_.iGameKind != kRotation && match_.iGameKind != kRoundTheClock && match_.iGameKind != kCricket;
+  if (!settings_.On(Setting::kShowAllScores)) return;
+  const Game* game = GameFor(match_.iGameKind);
+  const RoundListPlace place = game ? game->ListPlace(player) : RoundListPlace{};
+  list.SetTop(place.top);
+  list.SetLeft(place.left);
+  list.SetHeight(place.height);
   const int last = std::min(newTurn ? round - 1 : round, 20);
   std::string text;
   for (int i = 1; i <= last; ++i) {
@@ -113,12 +68,13 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
     }
     if (darts.size() < 11) darts.resize(11, ' ');
     line += darts;
-    if (points) {
+    // A game that counts marks lists them; the others list the points.
+    if (const int marks = game ? game->RoundMarks(player, i) : -1; marks >= 0) {
+      line += ":" + std::to_string(marks);
+    } else {
       std::string p = std::to_string(sum);
       if (p.size() < 3) p.insert(0, 3 - p.size(), ' ');
       line += ":" + p;
-    } else if (const Game* game = GameFor(match_.iGameKind); game != nullptr && game->RoundMarks(player, i) >= 0) {
-      line += ":" + std::to_string(game->RoundMarks(player, i));
     }
     text += line + "\n";
   }

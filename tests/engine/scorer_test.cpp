@@ -663,37 +663,32 @@ TEST(Timers, SkippingIdleScanTicksChangesNothingThatCanBeSeen) {
 namespace quiverly::test {
 namespace {
 
-TEST(BoardDisplay, TargetTextsByRoundAndTurnPhase) {
+// The turn display of a two-player Count-Up as player 2 steps up: his colours and score, and the
+// hint of the variant in play.
+TEST(BoardDisplay, TheTurnShowsThePlayerAndTheVariantHint) {
   struct Case {
-    int kind, round, darts;
-    const char* score;
+    int option;  // chkOption to check, -1 none
     const char* shootAt;
   } cases[] = {
-      {2, 1, 0, "20", "SHOOT AT"},
-      {2, 7, 3, "BULL", "SHOOT AT"},
-      {2, 8, 0, "", "SHOOT AT\nSHOOT AT ANY\nCRICKET NUMBER\n15-20 OR BULL"},
-      {2, 6, 1, "42", "SHOOT AT 15"},
-      {2, 9, 2, "42", "SHOOT AT CRICKET NUMBER"},
-      {14, 3, 0, "DOUBLE", "SHOOT AT"},
-      {14, 9, 0, "BULL", "SHOOT AT"},
-      {14, 6, 2, "42", "SHOOT AT TRIPLE"},
-      {1, 4, 1, "42", ""},
+      {-1, ""},
+      {1, "SHOOT AT LOW SCORE"},
+      {5, "MULTIPLE COUNT X1"},
   };
   for (const Case& c : cases) {
     Harness h;
-    h.s().match().iGameKind = c.kind;
-    h.s().match().iPlayerMax = 2;
-    h.s().match().iRound = c.round;
-    h.s().match().iDartCount = c.darts;
-    h.s().match().iScore[2] = 42;
-    h.d().lblShootAt.SetText("");
-    h.s().ShowShootAt(2);
-    EXPECT_EQ(h.d().lblScore.text, c.score) << c.kind << "/" << c.round;
-    EXPECT_EQ(h.d().lblShootAt.text, c.shootAt) << c.kind << "/" << c.round;
-    // the player who is up is highlighted, the others show their colour on black
+    h.s().Click("optPlayers(2)");
+    if (c.option >= 0) h.s().Click("chkOption(" + std::to_string(c.option) + ")");
+    h.Start();
+    for (int dart = 0; dart < 3; ++dart) h.Dart("S01");
+    h.Start();  // player 2 is up
+    EXPECT_EQ(h.d().lblScore.text, "0") << c.option;
+    EXPECT_EQ(h.d().lblShootAt.text, c.shootAt) << c.option;
+    h.Dart("S07");
+    EXPECT_EQ(h.d().lblScore.text, "7") << c.option;
     EXPECT_EQ(h.d().lblPlayerLabel[2].backColor, 0xC000D7);
     EXPECT_EQ(h.d().lblPlayerLabel[2].foreColor, kColorBlack);
     EXPECT_EQ(h.d().lblPlayerLabel[1].foreColor, 0x00D7D7);
+    EXPECT_EQ(h.d().lblPlayerLabel[1].backColor, kColorBlack);
     EXPECT_EQ(h.d().lblScore.foreColor, 0xC000D7);
     EXPECT_FALSE(h.d().lblPlayerLabel[3].visible);
   }

@@ -32,6 +32,24 @@ int CountUpGame::NextMultiplier(int player) const {
   return m == 0 ? 1 : m;
 }
 
+void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
+  Display& d = s_.display();
+  d.lblScore.SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));
+  if (m_.bMultiple || m_.bMultiple2) {
+    d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(NextMultiplier(player)));
+    d.lblShootAt.SetForeColor(0x404040);
+  } else if (m_.bLowScore) {
+    d.lblShootAt.SetText("SHOOT AT LOW SCORE");
+    d.lblShootAt.SetForeColor(0x404040);
+  }
+}
+
+RoundListPlace CountUpGame::ListPlace(int /*player*/) const {
+  // Count-Up's list stands below its prediction lines; Eagle's Eye has none.
+  if (m_.iGameKind == kCountUp) return {2040, 120, 5415};
+  return {};
+}
+
 std::string CountUpGame::MakeMultiplierOrder(bool bRandom, int iPlayer) {
   if (!bRandom) {
     for (int p = 1; p <= 4; ++p) {

@@ -19,7 +19,10 @@ class CountUpGame final : public Game {
 
   // Fixed order for everyone (bRandom false, returns "") or a drawn order for one player.
   std::string MakeMultiplierOrder(bool bRandom, int iPlayer);
-  int NextMultiplier(int player) const override;
+  void ShowTarget(int player, bool turnStart) override;
+  RoundListPlace ListPlace(int player) const override;
+  // Multiplier of the player's next dart (the dart after iDartCount).
+  int NextMultiplier(int player) const;
 
  private:
   void CloseTurn(int player, int round);

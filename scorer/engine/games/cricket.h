@@ -52,6 +52,13 @@ class CricketGame final : public Game {
   int RoundMarks(int player, int round) const override;
   void ResetRound() override;
   bool SetUpHandicap() override;
+  bool PlacesPlayerLabels() const override { return true; }
+  // Opposite the turn's mark indicators, clear of the mark columns.
+  RoundListPlace ListPlace(int player) const override {
+    return {2040, TempMarksOnRight(m_.iPlayerMax, player) ? 120 : 10980, 5415};
+  }
+  bool ScoresByMarks() const override { return true; }
+  bool TonEightyIsNineMarks() const override { return true; }
 
   void EndGameCricket(int a, int r, int dart, bool bRoundLimit);
   void GetCricketStats(int a, int r);

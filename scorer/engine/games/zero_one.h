@@ -38,6 +38,9 @@ class ZeroOneGame final : public Game {
   bool HasRoundReset() const override { return true; }
   void ResetRound() override;
   bool SetUpHandicap() override;
+  void ShowTarget(int player, bool /*turnStart*/) override {
+    s_.display().lblScore.SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));
+  }
 
   void EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRoundLimit);
   void Get01Stats(int a, int r);
