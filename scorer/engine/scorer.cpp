@@ -339,53 +339,17 @@ void Scorer::ClickBtnStart() {
   if (match_.iPlayerNum == 0) PrepareMatch();
 
   const int kind = match_.iGameKind;
-  const char* header = "  ROUND                                 ROUND SCORE                                   DART";
-  if (kind == 3 || kind == 9)
-    header = "  ROUND                                  PERCENTAGE                                   DART";
-  else if (kind == 15)
-    header = "  ROUND                                                                                          DART";
-  else if (kind == 10) {
-    header = display_.chkOption[4].checked   ? "  ROUND                                     LEVEL 3                                         DART"
-             : display_.chkOption[2].checked ? "  ROUND                                     LEVEL 2                                         DART"
-                                             : "  ROUND                                     LEVEL 1                                         DART";
-  }
-  display_.lblHeader[1].SetText(header);
-
-  Control& shootAt = display_.lblShootAt;
-  Control& roundScore = display_.lblRoundScore;
-  const bool wide = kind == 9 || kind == 10 || kind == 15;
-  roundScore.SetWidth(wide ? 5535 : 1095);
-  roundScore.SetLeft(wide ? 4200 : 6360);
-  if (kind == 1 || kind == 4) {
-    const bool any = display_.chkOption[5].checked || display_.chkOption[2].checked || display_.chkOption[1].checked;
-    if (kind == 1 && display_.chkOption[5].checked) shootAt.SetText("MULTIPLE COUNT X1");
-    else if (kind == 1 && display_.chkOption[2].checked) shootAt.SetText("MULTIPLE COUNT X_");
-    else if (kind == 1 && display_.chkOption[1].checked) shootAt.SetText("SHOOT AT LOW SCORE");
-    shootAt.SetVisible(kind == 1 && any);
-    shootAt.SetForeColor(0x404040);
-    shootAt.SetTop(2000);
-  } else if (kind == 8) {
-    shootAt.SetVisible(false);
-    shootAt.SetTop(1800);
-  } else if (kind == 15) {
-    shootAt.SetVisible(true);
-    shootAt.SetForeColor(0x808080);
-    shootAt.SetTop(2000);
-  } else {
-    shootAt.SetVisible(true);
-    shootAt.SetTop(1800);
-    if (kind == 3) {
-      shootAt.SetText("SHOOT AT");
-      shootAt.SetForeColor(0x202020);
-    }
-    if (kind == 10) shootAt.SetText("");
-  }
+  display_.lblHeader[1].SetText(
+      "  ROUND                                 ROUND SCORE                                   DART");
+  display_.lblRoundScore.SetWidth(1095);
+  display_.lblRoundScore.SetLeft(6360);
 
   Game* game = GameFor(kind);
   if (!game) {
     host_.MessageBox("GAME TYPE", "Sorry! " + std::string(GameLabel(kind)) + " is not ready.");
     return;
   }
+  game->PrepareBoard();
   game->StartTurn(false);
 }
 

@@ -32,6 +32,19 @@ int CountUpGame::NextMultiplier(int player) const {
   return m == 0 ? 1 : m;
 }
 
+void CountUpGame::PrepareBoard() {
+  Display& d = s_.display();
+  Control& shootAt = d.lblShootAt;
+  const bool countUp = m_.iGameKind == kCountUp;
+  const bool any = d.chkOption[5].checked || d.chkOption[2].checked || d.chkOption[1].checked;
+  if (countUp && d.chkOption[5].checked) shootAt.SetText("MULTIPLE COUNT X1");
+  else if (countUp && d.chkOption[2].checked) shootAt.SetText("MULTIPLE COUNT X_");
+  else if (countUp && d.chkOption[1].checked) shootAt.SetText("SHOOT AT LOW SCORE");
+  shootAt.SetVisible(countUp && any);
+  shootAt.SetForeColor(0x404040);
+  shootAt.SetTop(2000);
+}
+
 void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
   Display& d = s_.display();
   d.lblScore.SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));

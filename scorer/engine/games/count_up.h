@@ -19,6 +19,7 @@ class CountUpGame final : public Game {
 
   // Fixed order for everyone (bRandom false, returns "") or a drawn order for one player.
   std::string MakeMultiplierOrder(bool bRandom, int iPlayer);
+  void PrepareBoard() override;
   void ShowTarget(int player, bool turnStart) override;
   RoundListPlace ListPlace(int player) const override;
   // Multiplier of the player's next dart (the dart after iDartCount).

@@ -52,6 +52,10 @@ class CricketGame final : public Game {
   int RoundMarks(int player, int round) const override;
   void ResetRound() override;
   bool SetUpHandicap() override;
+  void PrepareBoard() override {
+    s_.display().lblShootAt.SetVisible(false);
+    s_.display().lblShootAt.SetTop(1800);
+  }
   bool PlacesPlayerLabels() const override { return true; }
   // Opposite the turn's mark indicators, clear of the mark columns.
   RoundListPlace ListPlace(int player) const override {

@@ -34,6 +34,8 @@ class Game {
   virtual int RoundMarks(int /*player*/, int /*round*/) const { return -1; }
 
   // ---- The scoreboard ----
+  // Sets up the board's hint line (lblShootAt) before the match's first turn.
+  virtual void PrepareBoard() {}
   // The game's part of the player's turn display: the target or score on lblScore and the hint
   // on lblShootAt (turnStart: no dart of the turn thrown yet).
   virtual void ShowTarget(int /*player*/, bool /*turnStart*/) {}

@@ -38,6 +38,10 @@ class ZeroOneGame final : public Game {
   bool HasRoundReset() const override { return true; }
   void ResetRound() override;
   bool SetUpHandicap() override;
+  void PrepareBoard() override {
+    s_.display().lblShootAt.SetVisible(true);
+    s_.display().lblShootAt.SetTop(1800);
+  }
   void ShowTarget(int player, bool /*turnStart*/) override {
     s_.display().lblScore.SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));
   }
