@@ -12,6 +12,7 @@
 #include "scorer/app/board_view.h"
 #include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/scorer.h"
 
@@ -51,7 +52,7 @@ bool EffectPlayer::WaitTicks(int ticks, int tickMs) {
 }
 
 void EffectPlayer::Play(int player, int soundNo, int effectKind) {
-  if (effectKind == 80) {
+  if (effectKind == kEffectMarks) {
     PlayMarks(player, soundNo);
     return;
   }

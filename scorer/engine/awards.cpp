@@ -1,6 +1,7 @@
 // Award rounds: counting, naming and handing the effect to the host; the Shanghai check; the
 // manual effect buttons; taking the counts of a reset turn back.
 #include "common/segments.h"
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
@@ -86,7 +87,7 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
         Sleep(100);
       }
     } else if (!(match_.bResultShown && !bLastRound) && allowed && !(bRoboTurnA && !settings_.On(Setting::kRoboAwards))) {
-      if (effectKind == 80 && marksEffect) PlaySoundById(kSndBurst);
+      if (effectKind == kEffectMarks && marksEffect) PlaySoundById(kSndBurst);
       else host_.PlayAward(player, soundNo, effectKind);
       played = true;
     }
@@ -154,8 +155,10 @@ void Scorer::ClickBtnEffect(int index) {
   struct Effect {
     int sound, kind;
   };
-  static constexpr Effect kEffects[] = {{kSndHat, 20}, {kSndBlack, 30}, {kSndBed, 10}, {kSndTon80, 40},
-                                        {kSndLowTon, 60}, {kSndHighTon, 70}, {kSndHorse, 50}};
+  static constexpr Effect kEffects[] = {{kSndHat, kEffectHat},       {kSndBlack, kEffectBlack},
+                                        {kSndBed, kEffectBed},       {kSndTon80, kEffectTon80},
+                                        {kSndLowTon, kEffectLowTon}, {kSndHighTon, kEffectHighTon},
+                                        {kSndHorse, kEffectHorse}};
   if (index < 7) {
     ShowAward(1, kEffects[index].sound, kEffects[index].kind, true);
   } else {
@@ -163,7 +166,7 @@ void Scorer::ClickBtnEffect(int index) {
       ShowAward(1, kEffects[i].sound, kEffects[i].kind, true);
       Sleep(1500);
     }
-    ShowAward(1, kSndHorse, 50, true);
+    ShowAward(1, kSndHorse, kEffectHorse, true);
   }
   d.lblFooter.SetText("");
   d.lblMarkEffect.SetText("");

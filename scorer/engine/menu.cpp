@@ -80,10 +80,10 @@ void Scorer::LoadGameOptions() {
   match_.iRoundCount = StoredRoundCount(ini, match_.iGameKind, kMinExtendedRounds, kMaxExtendedRounds);
 }
 
-void Scorer::ClickBtnGameChg(int index) {
-  if (index < 0 || index > 5) return;
+void Scorer::ClickBtnGameChg(int mode) {
+  if (mode < kSelectPrevious || mode > kSelectRoboChanged) return;
   Display& d = display_;
-  if ((index == 0 || index == 1) && (match_.bResultShown || iResultTicks != 0)) {
+  if ((mode == kSelectPrevious || mode == kSelectNext) && (match_.bResultShown || iResultTicks != 0)) {
     iResultTicks = 0;
     d.chkStatsHold.SetChecked(false);
     d.chkStatsHold.SetVisible(false);
@@ -95,12 +95,12 @@ void Scorer::ClickBtnGameChg(int index) {
     d.lblRanking.SetVisible(false);
     d.btnStart.SetEnabled(true);
   }
-  if (index == 0 || index == 1) {
+  if (mode == kSelectPrevious || mode == kSelectNext) {
     if (!d.chkRobo.checked) SaveGameOptions();
     // At most one round of the selector: with no game on the menu the current game stays.
     int pos = iMenuPos;
     for (int step = 0; step < kGameKindCount; ++step) {
-      pos = index == 1 ? (pos >= kGameKindCount ? 1 : pos + 1) : (pos <= 1 ? kGameKindCount : pos - 1);
+      pos = mode == kSelectNext ? (pos >= kGameKindCount ? 1 : pos + 1) : (pos <= 1 ? kGameKindCount : pos - 1);
       if (iMenuGame[static_cast<std::size_t>(pos)] != 0) {
         iMenuPos = pos;
         match_.iGameKind = iMenuGame[static_cast<std::size_t>(pos)];
@@ -109,7 +109,7 @@ void Scorer::ClickBtnGameChg(int index) {
     }
     LoadGameOptions();
   }
-  if (index == 2) {
+  if (mode == kSelectStored) {
     match_.iGameKind = settings_.Int(Setting::kLastGame);
     for (int p = 1; p <= kGameKindCount; ++p)
       if (iMenuGame[static_cast<std::size_t>(p)] == match_.iGameKind) {
@@ -126,7 +126,7 @@ void Scorer::ClickBtnGameChg(int index) {
   }
   std::array<bool, 6> stored{};
   bool storedExtend = false;
-  if (index == 2 || index == 5) {
+  if (mode == kSelectStored || mode == kSelectRoboChanged) {
     LoadGameOptions();
     const std::shared_ptr<const IniFile> ini = IniFile::Cached(IniPath(kMainIniFile));
     const int list = SettingInt(LeadingNumber(ReadIniValue(*ini, "GAMETYPE", GameOptionKey(match_.iGameKind, '6'))), 0, 5, 0);
@@ -134,7 +134,7 @@ void Scorer::ClickBtnGameChg(int index) {
     for (int i = 0; i < 6; ++i) stored[static_cast<std::size_t>(i)] = d.chkOption[i].checked;
     storedExtend = d.chkRoundExtend.checked;
   }
-  if (index == 4) {
+  if (mode == kSelectMatchRunning) {
     d.lblGameType.SetForeColor(kColorAppWorkspace);
     d.lblGameType.SetBackColor(kColorButtonFace);
     d.fraPlayers.SetVisible(false);
@@ -146,8 +146,8 @@ void Scorer::ClickBtnGameChg(int index) {
     d.lblGameType.SetBackColor(lGameBackColor[static_cast<std::size_t>(match_.iGameKind)]);
   }
   UpdateRoboChoice();
-  ApplyOptionCaptions(index);
-  if (index == 2 || index == 5) {
+  ApplyOptionCaptions(mode);
+  if (mode == kSelectStored || mode == kSelectRoboChanged) {
     for (int i = 0; i < 6; ++i) d.chkOption[i].SetChecked(stored[static_cast<std::size_t>(i)]);
     d.chkRoundExtend.SetChecked(storedExtend);
     int players = 1;
@@ -312,7 +312,7 @@ void Scorer::ShowMainMenu() {
   }
   d.chkInputName.SetVisible(true);
   d.fraOptions.SetEnabled(true);
-  ClickBtnGameChg(3);
+  ClickBtnGameChg(kSelectMenuBack);
   d.btnStart.SetEnabled(true);
   PostLamp('0');
   d.btnMenu.SetEnabled(false);
@@ -545,7 +545,7 @@ void Scorer::ToggleCheck(Control& box, void (Scorer::*handler)()) {
 
 void Scorer::SelectMenuPosition(int position) {
   if (position < 1 || position > kMenuPositions || iMenuGame[static_cast<std::size_t>(position)] == 0) return;
-  for (int step = 0; step < kGameKindCount && iMenuPos != position; ++step) ClickBtnGameChg(1);
+  for (int step = 0; step < kGameKindCount && iMenuPos != position; ++step) ClickBtnGameChg(kSelectNext);
 }
 
 void Scorer::MenuCommand(int keyCode) {
@@ -571,7 +571,7 @@ void Scorer::MenuCommand(int keyCode) {
     return;
   }
   if (keyCodes_.Is(keyCode, kIdxGAM)) {
-    ClickBtnGameChg(1);
+    ClickBtnGameChg(kSelectNext);
     diddleOff();
     return;
   }
@@ -593,8 +593,8 @@ void Scorer::MenuCommand(int keyCode) {
     switch (n) {
       case 1: case 2: case 3: case 4: ClickOptPlayers(n); break;
       case 5: if (d.fraPlayers.visible) nextPlayers(); break;
-      case 6: ClickBtnGameChg(1); break;
-      case 11: ClickBtnGameChg(0); break;
+      case 6: ClickBtnGameChg(kSelectNext); break;
+      case 11: ClickBtnGameChg(kSelectPrevious); break;
       case 7: press(d.btnSetting, &Scorer::ClickBtnSetting); break;
       case 8: press(d.btnDirectInput, &Scorer::DblClickMainWindow); break;
       case 9: press(d.btnStats, &Scorer::ClickBtnStats); break;
@@ -643,7 +643,7 @@ void Scorer::MenuCommand(int keyCode) {
 
 void Scorer::ClickChkSound() { bSoundOn = display_.chkSound.checked; }
 void Scorer::ClickChkCenter() { bMiddleForDiddle = display_.chkCenter.checked; }
-void Scorer::ClickChkRobo() { ClickBtnGameChg(5); }
+void Scorer::ClickChkRobo() { ClickBtnGameChg(kSelectRoboChanged); }
 
 void Scorer::ClickBtnStats() {
   // The tool is installed beside the scorer; it finds the log in the shared program folder itself.

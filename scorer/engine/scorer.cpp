@@ -74,7 +74,7 @@ void Scorer::Activate() {
   tmrKeyJudge.SetInterval(500, NowMs());
   SetJudgeHold(false);
   match_.iGameKind = 0;
-  ClickBtnGameChg(2);
+  ClickBtnGameChg(kSelectStored);
   ShowMainMenu();
   TellRecordsNotKept(recordsLostAtStart_, true);
   recordsLostAtStart_.clear();
@@ -471,7 +471,7 @@ void Scorer::FinishEndGame(bool writeStats) {
     d.chkEnableSingleOpe.SetVisible(true);
   }
   d.chkInputName.SetVisible(true);
-  ClickBtnGameChg(3);
+  ClickBtnGameChg(kSelectMenuBack);
   bBusy = false;
   d.btnStart.SetEnabled(true);
   PostLamp('0');

@@ -37,6 +37,17 @@ enum class Confirmation;
 class IniFile;
 
 
+// What ClickBtnGameChg does: the two selector buttons are modes 0 and 1, the rest are the calls of
+// the rules.
+enum SelectorMode : int {
+  kSelectPrevious = 0,      // btnGameChg(0)
+  kSelectNext = 1,          // btnGameChg(1)
+  kSelectStored = 2,        // the game, players and switches stored in QUIVERLY.ini (start-up)
+  kSelectMenuBack = 3,      // the menu shows the current game again after a match
+  kSelectMatchRunning = 4,  // the game label greyed and the player choice hidden
+  kSelectRoboChanged = 5,   // v.s.ROBO switched: the game's stored options again
+};
+
 class Scorer final : public MatchContext {
  public:
   // Without a result screen of its own the scorer uses the statistics screen and rankings.
@@ -79,7 +90,7 @@ class Scorer final : public MatchContext {
   void ClickBtnStart();
   void ClickBtnMenu();
   void ClickBtnUtil();
-  void ClickBtnGameChg(int index);
+  void ClickBtnGameChg(int mode);  // a SelectorMode
   void ClickChkOption(int index);
   void ClickOptPlayers(int index);
   void ClickBtnEffect(int index);
@@ -179,7 +190,7 @@ class Scorer final : public MatchContext {
   void OpenTurnControls(bool utilEnabled) override;
   // Starts the turn-start hold and the player's footer (end of every StartTurn).
   void BeginTurnHold(bool bRetry, bool firstTurn) override;
-  void ShowMatchRunning() override { ClickBtnGameChg(4); }
+  void ShowMatchRunning() override { ClickBtnGameChg(kSelectMatchRunning); }
   void StartBlink() override { tmrBlink.SetEnabled(true, NowMs()); }
   void ForgetPendingKey() override {
     iPendingKey = 0;

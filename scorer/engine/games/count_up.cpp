@@ -1,3 +1,4 @@
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/games/count_up.h"
 
 #include "common/numbers.h"
@@ -312,19 +313,19 @@ void CountUpGame::AwardCheck(int player) {
     int kind;
   };
   const Row rows[] = {
-      {all("DBL") && !low, kSndBlack, 30},
-      {bulls && !low, kSndHat, 20},
-      {all("S01") && low, kSndHat, 20},
-      {all("T20") && countUp && !low, kSndTon80, 40},
-      {first == 'T' && alike && countUp, kSndBed, 10},
-      {first == 'D' && alike && countUp, kSndBed, 10},
-      {all("SBL") && low, kSndBed, 10},
-      {plain && sum > 150, kSndHighTon, 70},
-      {plain && sum > 100, kSndLowTon, 60},
-      {multiple && sum >= 301, kSndHighTon, 70},
-      {multiple && sum >= 201 && sum <= 300, kSndLowTon, 60},
-      {low && sum <= 5, kSndHighTon, 70},
-      {low && sum >= 6 && sum <= 10, kSndLowTon, 60},
+      {all("DBL") && !low, kSndBlack, kEffectBlack},
+      {bulls && !low, kSndHat, kEffectHat},
+      {all("S01") && low, kSndHat, kEffectHat},
+      {all("T20") && countUp && !low, kSndTon80, kEffectTon80},
+      {first == 'T' && alike && countUp, kSndBed, kEffectBed},
+      {first == 'D' && alike && countUp, kSndBed, kEffectBed},
+      {all("SBL") && low, kSndBed, kEffectBed},
+      {plain && sum > 150, kSndHighTon, kEffectHighTon},
+      {plain && sum > 100, kSndLowTon, kEffectLowTon},
+      {multiple && sum >= 301, kSndHighTon, kEffectHighTon},
+      {multiple && sum >= 201 && sum <= 300, kSndLowTon, kEffectLowTon},
+      {low && sum <= 5, kSndHighTon, kEffectHighTon},
+      {low && sum >= 6 && sum <= 10, kSndLowTon, kEffectLowTon},
   };
   for (const Row& row : rows)
     if (row.holds) {

@@ -1,3 +1,4 @@
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/games/cricket.h"
 
 #include <algorithm>
@@ -415,26 +416,26 @@ void CricketGame::AwardCheck(int player, bool wins) {
   }
   const int marks = c_.iTurnMarks;
   int sound = 0, kind = 0;
-  if (all("DBL") && marked(25)) sound = kSndBlack, kind = 30;
-  else if (bull(a) && bull(b) && bull(c) && (marked(25) || c_.bDartClosed[3])) sound = kSndHat, kind = 20;
-  else if (all("T20") && marked(20)) sound = kSndTon80, kind = 40;
-  else if (bed) sound = kSndBed, kind = 10;
-  else if (marks == 9 && a != b && b != c && a != c) sound = kSndHorse, kind = 50;
-  else if ((marks == 9 && c_.iMarkDarts == 3) || (c_.iMarkDarts == 3 && marks > 4)) sound = kSnd9Count, kind = 80;
-  else if (marks > 4 && c_.iMarkDarts == 2) sound = kSnd5Count, kind = 80;
+  if (all("DBL") && marked(25)) sound = kSndBlack, kind = kEffectBlack;
+  else if (bull(a) && bull(b) && bull(c) && (marked(25) || c_.bDartClosed[3])) sound = kSndHat, kind = kEffectHat;
+  else if (all("T20") && marked(20)) sound = kSndTon80, kind = kEffectTon80;
+  else if (bed) sound = kSndBed, kind = kEffectBed;
+  else if (marks == 9 && a != b && b != c && a != c) sound = kSndHorse, kind = kEffectHorse;
+  else if ((marks == 9 && c_.iMarkDarts == 3) || (c_.iMarkDarts == 3 && marks > 4)) sound = kSnd9Count, kind = kEffectMarks;
+  else if (marks > 4 && c_.iMarkDarts == 2) sound = kSnd5Count, kind = kEffectMarks;
   if (sound == 0) return;
   auto raise = [&](Award award) {
     ++m.iAwardCount[pi][U(award)];
     m.bAwardThisTurn[U(award)] = true;
   };
   if (sound == kSndBed && (marks == 6 || marks == 9)) raise(marks == 6 ? kAwardMarks6 : kAwardMarks9);
-  if (kind == 80) {
+  if (kind == kEffectMarks) {
     if (marks < 5 || marks > 9) return;
     raise(static_cast<Award>(kAwardMarks5 + marks - 5));
     d.lblFooter.SetText(std::to_string(marks) + " MARKS!!!");
   }
   // The picture effects cover the board; the marks effect leaves the mark frames in view.
-  const bool hide = kind != 80;
+  const bool hide = kind != kEffectMarks;
   if (hide) {
     d.fraCricketNumber.SetVisible(false);
     d.fraCriTempMarks.SetVisible(false);

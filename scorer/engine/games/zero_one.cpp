@@ -1,3 +1,4 @@
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/games/zero_one.h"
 
 #include <algorithm>
@@ -175,7 +176,7 @@ void ZeroOneGame::Bust(int player, int round, int score, const std::string& text
   d.lblFooter.SetText(text);
   m.iTurnDone = 1;
   s.StartBlink();
-  s.ShowAward(player, kSndBurst, 80, true);
+  s.ShowAward(player, kSndBurst, kEffectMarks, true);
   d.btnUtil.SetEnabled(true);
 }
 
@@ -288,12 +289,12 @@ void ZeroOneGame::AwardCheck(int player, bool matchEnds) {
     int kind;
   };
   const Row rows[] = {
-      {all("DBL") && scored, kSndBlack, 30},
-      {bull(a) && bull(b) && bull(c) && scored, kSndHat, 20},
-      {all("T20") && scored, kSndTon80, 40},
-      {alike && scored, kSndBed, 10},
-      {sum >= 151, kSndHighTon, 70},
-      {sum >= 101, kSndLowTon, 60},
+      {all("DBL") && scored, kSndBlack, kEffectBlack},
+      {bull(a) && bull(b) && bull(c) && scored, kSndHat, kEffectHat},
+      {all("T20") && scored, kSndTon80, kEffectTon80},
+      {alike && scored, kSndBed, kEffectBed},
+      {sum >= 151, kSndHighTon, kEffectHighTon},
+      {sum >= 101, kSndLowTon, kEffectLowTon},
   };
   const bool allowed = matchEnds ? s.settings().On(Setting::kLastRound) : true;
   for (const Row& row : rows)
