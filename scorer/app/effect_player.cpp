@@ -138,10 +138,10 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
   const int size = std::max(16, view_.ToPixels(0, 0, 3255, 3255).width());
   for (int i = 1; i <= 3; ++i)
     view_.markImages[static_cast<std::size_t>(i)] =
-        DrawMarkSymbol(scorer_.match().iDartMarkCount[static_cast<std::size_t>(i)], colour, size);
+        DrawMarkSymbol(scorer_.match().iDartMarkCount[i], colour, size);
   scorer_.PlaySoundById(soundNo);
   for (int i = 1; i <= 3 && TurnOpen(); ++i) {
-    if (scorer_.match().iDartMarkCount[static_cast<std::size_t>(i)] < 1) continue;
+    if (scorer_.match().iDartMarkCount[i] < 1) continue;
     d.picEffect[i].SetVisible(true);
     view_.update();
     for (int wait : {500, 500, 200}) {

@@ -15,7 +15,7 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
   bool played = false;
   bool closed = match_.iTurnDone == 0;
   if (!closed && player >= 1 && player <= 4) {
-    auto& count = match_.iAwardCount[static_cast<std::size_t>(player)];
+    auto& count = match_.iAwardCount[player];
     auto raise = [&](Award a) {
       ++count[static_cast<std::size_t>(a)];
       match_.bAwardThisTurn[static_cast<std::size_t>(a)] = true;
@@ -111,7 +111,7 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
 
 void Scorer::AfterFixScore(const std::string& /*strScore*/, int /*iDart*/) {
   if (match_.iPlayerNum >= 1 && match_.iPlayerNum <= 4) {
-    auto& count = match_.iAwardCount[static_cast<std::size_t>(match_.iPlayerNum)];
+    auto& count = match_.iAwardCount[match_.iPlayerNum];
     for (int a = 0; a < kAwardCount; ++a)
       if (match_.bAwardThisTurn[static_cast<std::size_t>(a)]) {
         --count[static_cast<std::size_t>(a)];
@@ -130,7 +130,7 @@ void Scorer::CheckShanghai() {
   if (n < 1 || n > 20) return;
   bool t = false, dbl = false, single = false;
   for (int i = 1; i <= 3; ++i) {
-    const std::string& seg = match_.strDartSeg[static_cast<std::size_t>(i)];
+    const std::string& seg = match_.strDartSeg[i];
     if (IsBull(seg) || SegmentNumber(seg) != n) return;
     const char ring = SegmentRing(seg);
     t = t || ring == 'T';

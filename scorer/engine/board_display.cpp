@@ -60,11 +60,11 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
     const bool current = i == round && !newTurn;
     const int shown = current ? std::min(std::max(dart, 0), 3) : 3;
     for (int k = 1; k <= shown; ++k) {
-      std::string seg = current ? match_.strDartSeg[static_cast<std::size_t>(k)] : match_.HistSeg(player, i, k);
+      std::string seg = current ? match_.strDartSeg[k] : match_.HistSeg(player, i, k);
       seg.resize(3, ' ');
       darts += seg;
       if (k < 3) darts += "-";
-      sum += current ? match_.iDartScore[static_cast<std::size_t>(k)] : match_.HistScore(player, i, k);
+      sum += current ? match_.iDartScore[k] : match_.HistScore(player, i, k);
     }
     if (darts.size() < 11) darts.resize(11, ' ');
     line += darts;

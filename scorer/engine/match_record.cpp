@@ -47,9 +47,9 @@ void MatchRecord::SetHist(int player, int round, int dart, int score, std::strin
 
 void MatchRecord::StoreTurn(int player, int round) {
   for (int d = 1; d <= 3; ++d) {
-    std::string seg = strDartSeg[static_cast<std::size_t>(d)];
+    std::string seg = strDartSeg[d];
     seg.resize(3, ' ');
-    SetHist(player, round, d, iDartScore[static_cast<std::size_t>(d)], seg);
+    SetHist(player, round, d, iDartScore[d], seg);
   }
 }
 

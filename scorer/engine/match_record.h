@@ -8,6 +8,7 @@
 
 #include "common/stats_schema.h"
 #include "scorer/engine/clock.h"
+#include "scorer/engine/indexed_table.h"
 
 namespace quiverly {
 
@@ -23,20 +24,20 @@ inline constexpr int kMaxPlayers = 4;
 // marks per round in cricket), read by the result texts and the statistics screen. Per-player
 // arrays are indexed 1..4; the split sets by class first (odd/even rounds 1..2, thirds 1..3).
 struct MatchStatistics {
-  std::array<double, 5> sngStats80{};       // 80% statistic, taken once per match
-  std::array<double, 5> sngStatsFull{};     // the same over the whole match
-  std::array<std::array<double, 5>, 3> sngStats80Dbl{}, sngStatsFullDbl{};
-  std::array<std::array<double, 5>, 4> sngStats80Trio{}, sngStatsFullTrio{};
+  PerPlayer<double> sngStats80{};       // 80% statistic, taken once per match
+  PerPlayer<double> sngStatsFull{};     // the same over the whole match
+  std::array<PerPlayer<double>, 3> sngStats80Dbl{}, sngStatsFullDbl{};
+  std::array<PerPlayer<double>, 4> sngStats80Trio{}, sngStatsFullTrio{};
   bool bStats80Fixed = false;
   bool bStatsFullFixed = false;
-  std::array<double, 5> sngStats80Shown{};  // the value of the 80% text the result shows
-  std::array<double, 5> sngPerDart{};       // the value of the 100% text (per dart)
-  std::array<int, 5> iRankValue{};          // ranking value of zero-one and cricket
-  std::array<int, 5> iInBullCount{};        // inner bulls hit (Count-Up, Bull Shoot)
-  std::array<int, 5> iOutBullCount{};       // outer bulls hit
-  std::array<int, 5> iHitCount{};           // Bull Shoot: darts that counted
-  std::array<int, 5> iMissCount{};          // Bull Shoot: darts that did not
-  std::array<std::array<int, 5>, 5> iLostByKind{};  // Bull Shoot segments: misses by target kind
+  PerPlayer<double> sngStats80Shown{};  // the value of the 80% text the result shows
+  PerPlayer<double> sngPerDart{};       // the value of the 100% text (per dart)
+  PerPlayer<int> iRankValue{};          // ranking value of zero-one and cricket
+  PerPlayer<int> iInBullCount{};        // inner bulls hit (Count-Up, Bull Shoot)
+  PerPlayer<int> iOutBullCount{};       // outer bulls hit
+  PerPlayer<int> iHitCount{};           // Bull Shoot: darts that counted
+  PerPlayer<int> iMissCount{};          // Bull Shoot: darts that did not
+  PerPlayer<std::array<int, 5>> iLostByKind{};  // Bull Shoot segments: misses by target kind
 };
 
 struct MatchRecord {
@@ -49,11 +50,11 @@ struct MatchRecord {
   int iMaxRound = 0;
   int iRoundCount = 0;
   int iDartCount = 0;
-  std::array<int, 5> iScore{};
-  std::array<int, 5> iRoundStartScore{};
-  std::array<int, 4> iDartScore{};
-  std::array<std::string, 4> strDartSeg{};
-  std::array<int, 5> iPlayerRound{};
+  PerPlayer<int> iScore{};
+  PerPlayer<int> iRoundStartScore{};
+  PerDart<int> iDartScore{};
+  PerDart<std::string> strDartSeg{};
+  PerPlayer<int> iPlayerRound{};
   int iTurnDone = 0;          // the turn's darts are all in (or it was closed early)
   bool bResultShown = false;  // the match is over and its result is on the screen
   LocalDateTime dtGameStart;
@@ -68,17 +69,17 @@ struct MatchRecord {
   bool bMultiple = false;
   bool bMultiple2 = false;
 
-  std::array<std::array<int, 7>, 5> iMarkTotal{};
+  PerPlayer<std::array<int, 7>> iMarkTotal{};
   MatchStatistics stats;
-  std::array<int, 4> iDartMarkCount{};  // marks of darts 1..3 of the turn, for the marks effect
+  PerDart<int> iDartMarkCount{};  // marks of darts 1..3 of the turn, for the marks effect
 
   // Awards.
-  std::array<std::array<int, kAwardCount>, 5> iAwardCount{};
+  PerPlayer<std::array<int, kAwardCount>> iAwardCount{};
   std::array<bool, kAwardCount> bAwardThisTurn{};
 
   // What the match leaves in the records.
-  std::array<std::array<std::string, 5>, kStatsFieldCount> strStatsField{};
-  std::array<std::string, 5> strResultText{};
+  std::array<PerPlayer<std::string>, kStatsFieldCount> strStatsField{};
+  PerPlayer<std::string> strResultText{};
 
   // History: (player 1..4, round 1.., dart 1..3). Reads outside it give 0 and "".
   int HistScore(int player, int round, int dart) const;

@@ -424,7 +424,7 @@ void Scorer::ClickBtnUtil() {
   game->ResetRound();
   game->StartTurn(true);
   AfterFixScore("", 0);
-  display_.lblPlayerCount[player].SetText(std::to_string(match_.iScore[static_cast<std::size_t>(player)]));
+  display_.lblPlayerCount[player].SetText(std::to_string(match_.iScore[player]));
 }
 
 void Scorer::DblClickLblMessage() {

@@ -83,7 +83,7 @@ void Scorer::WriteResults(bool writeStats) {
   const LocalDateTime end = LocalNow();
   std::string block = std::string(50, '-') + kCrLf;
   block += match_.dtGameStart.DateTimeText() + " - " + end.TimeText() + kCrLf;
-  for (int p = 1; p <= match_.iPlayerMax; ++p) block += match_.strResultText[static_cast<std::size_t>(p)] + kCrLf + kCrLf;
+  for (int p = 1; p <= match_.iPlayerMax; ++p) block += match_.strResultText[p] + kCrLf + kCrLf;
   std::string bytes = EncodeFileText(block, TextEncoding::kCp932);
   for (int p = 1; p <= match_.iPlayerMax; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
@@ -137,7 +137,7 @@ void Scorer::TellRecordsNotKept(const std::vector<std::string>& files, bool last
 std::string Scorer::StatsLine(int player) const {
   std::array<std::string, kStatsFieldCount> fields;
   for (int f = 0; f < kStatsFieldCount; ++f)
-    fields[static_cast<std::size_t>(f)] = match_.strStatsField[static_cast<std::size_t>(f)][static_cast<std::size_t>(player)];
+    fields[static_cast<std::size_t>(f)] = match_.strStatsField[static_cast<std::size_t>(f)][player];
   return FormatStatsLine(fields);
 }
 

@@ -405,11 +405,11 @@ void Scorer::PrepareMatch() {
   host_.StopSound();
   d.lblFooter.SetText("START");
   for (int j = 1; j <= 4; ++j) {
-    match_.iScore[static_cast<std::size_t>(j)] = 0;
-    match_.iRoundStartScore[static_cast<std::size_t>(j)] = 0;
-    match_.iPlayerRound[static_cast<std::size_t>(j)] = 0;
-    match_.iAwardCount[static_cast<std::size_t>(j)].fill(0);
-    match_.iMarkTotal[static_cast<std::size_t>(j)].fill(0);
+    match_.iScore[j] = 0;
+    match_.iRoundStartScore[j] = 0;
+    match_.iPlayerRound[j] = 0;
+    match_.iAwardCount[j].fill(0);
+    match_.iMarkTotal[j].fill(0);
     d.lblPlayerCount[j].SetFontSize(64);
   }
   match_.stats = MatchStatistics{};

@@ -54,7 +54,7 @@ void Turn(Harness& h, const std::vector<std::string>& darts) {
 
 const std::array<int, 7> kAllButBull = {3, 3, 3, 3, 3, 3, 0};
 int Mark(Harness& h, int player, int slot) { return h.d().picMarks[player][slot].markCount; }
-std::string Field(Harness& h, int field, int player) { return h.s().match().strStatsField[static_cast<std::size_t>(field)][static_cast<std::size_t>(player)]; }
+std::string Field(Harness& h, int field, int player) { return h.s().match().strStatsField[static_cast<std::size_t>(field)][player]; }
 
 // ---------------------------------------------------------------- marks, surplus and dead numbers
 

@@ -696,3 +696,20 @@ TEST(BoardDisplay, TheTurnShowsThePlayerAndTheVariantHint) {
 
 }  // namespace
 }  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+TEST(IndexedTable, PlayersAreTheirOwnIndexAndStrayIndexesStopDebugBuilds) {
+  PerPlayer<int> score{};
+  score[4] += 60;
+  score[1] = 7;
+  EXPECT_EQ(score.items, (std::array<int, 5>{0, 7, 0, 0, 60}));
+#ifndef NDEBUG
+  EXPECT_DEATH(score[5] = 1, "");
+  EXPECT_DEATH(score[-1] = 1, "");
+#endif
+}
+
+}  // namespace
+}  // namespace quiverly::test

@@ -543,8 +543,8 @@ TEST(ZeroOneRobustness, RandomPlayKeepsScoresInRange) {
       else if (r < 0.85) Fix(h, static_cast<int>(pick(2)));
       else h.Start();
       for (int p = 1; p <= h.s().match().iPlayerMax; ++p) {
-        ASSERT_GE(h.s().match().iScore[static_cast<std::size_t>(p)], 0);
-        ASSERT_LE(h.s().match().iScore[static_cast<std::size_t>(p)], FindZeroOneKind(h.s().match().iGameKind)->defScore);
+        ASSERT_GE(h.s().match().iScore[p], 0);
+        ASSERT_LE(h.s().match().iScore[p], FindZeroOneKind(h.s().match().iGameKind)->defScore);
       }
       ASSERT_LE(h.s().match().iDartCount, 3);
     }

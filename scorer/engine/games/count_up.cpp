@@ -48,7 +48,7 @@ void CountUpGame::PrepareBoard() {
 
 void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
   Display& d = s_.display();
-  d.lblScore.SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));
+  d.lblScore.SetText(std::to_string(m_.iScore[player]));
   if (m_.bMultiple || m_.bMultiple2) {
     d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(NextMultiplier(player)));
     d.lblShootAt.SetForeColor(0x404040);
@@ -90,16 +90,16 @@ std::string CountUpGame::MakeMultiplierOrder(bool bRandom, int iPlayer) {
 
 void CountUpGame::CloseTurn(int player, int round) {
   m_.StoreTurn(player, round);
-  m_.iRoundStartScore[static_cast<std::size_t>(player)] = m_.iScore[static_cast<std::size_t>(player)];
+  m_.iRoundStartScore[player] = m_.iScore[player];
   if (m_.bLowScore) {
     for (int d = 1; d <= 3; ++d)
       if (m_.HistScore(player, round, d) == 0) {
         m_.SetHist(player, round, d, 60, m_.HistSeg(player, round, d));
-        m_.iScore[static_cast<std::size_t>(player)] += 60;
+        m_.iScore[player] += 60;
       }
     for (int d = 1; d <= 3; ++d)
       if (IsBlank(m_.HistSeg(player, round, d))) m_.SetHist(player, round, d, m_.HistScore(player, round, d), "T20");
-    s_.display().lblPlayerCount[player].SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));
+    s_.display().lblPlayerCount[player].SetText(std::to_string(m_.iScore[player]));
   }
 }
 
@@ -147,8 +147,8 @@ void CountUpGame::NewMatch() {
   m.bFatBull = d.chkOption[0].checked;
   for (int j = 1; j <= 4; ++j) {
     d.lblPlayerCount[j].SetText("0");
-    m.iScore[static_cast<std::size_t>(j)] = 0;
-    m.iRoundStartScore[static_cast<std::size_t>(j)] = 0;
+    m.iScore[j] = 0;
+    m.iRoundStartScore[j] = 0;
   }
   d.lblScore.SetText("0");
   d.picBackFrame.SetBackColor(kColorBlack);
@@ -162,7 +162,7 @@ void CountUpGame::ShowPrediction(int player, int darts, bool afterThird) {
                              : "  GAME PREDICTION                                                      ROUND AVERAGE");
   long long game = 0;
   if (darts > 0)
-    game = IntFloor(static_cast<double>(m_.iScore[static_cast<std::size_t>(player)]) / darts * 3 * m_.iMaxRound);
+    game = IntFloor(static_cast<double>(m_.iScore[player]) / darts * 3 * m_.iMaxRound);
   d.lblPrediction[0].SetText(std::to_string(game));
   d.lblPrediction[1].SetText(std::to_string(m_.iMaxRound > 0 ? IntFloor(static_cast<double>(game) / m_.iMaxRound) : 0));
 }
@@ -203,8 +203,8 @@ void CountUpGame::StartTurn(bool bRetry) {
   m.iDartCount = 0;
   for (int i = 1; i <= 3; ++i) {
     d.lblCount[i].SetText("");
-    m.iDartScore[static_cast<std::size_t>(i)] = 0;
-    m.strDartSeg[static_cast<std::size_t>(i)].clear();
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
   }
   d.lblHeader[2].SetText("  GAME PREDICTION                                                      ROUND AVERAGE");
   ShowPrediction(m.iPlayerNum, m.iRound == 1 ? 0 : 3 * m.iRound - 3, false);
@@ -263,9 +263,9 @@ void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   m.iScore[p] += points;
   d.lblScore.SetText(std::to_string(m.iScore[p]));
   d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[p]));
-  m.iDartScore[static_cast<std::size_t>(iDart)] = points;
+  m.iDartScore[iDart] = points;
   d.lblRoundScore.SetText(std::to_string(m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3]));
-  m.strDartSeg[static_cast<std::size_t>(iDart)] = strSeg;
+  m.strDartSeg[iDart] = strSeg;
   d.lblDart.SetText(std::to_string(iDart));
   s.ShowRoundList(iPlayer, iRound, iDart, false);
   if ((m.bMultiple || m.bMultiple2) && iDart < 3) {
@@ -356,15 +356,15 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
   if (m.bLowScore) {
     int best = 30000;
     for (int i = 1; i <= m.iPlayerMax; ++i)
-      if (m.iScore[static_cast<std::size_t>(i)] < best) {
-        best = m.iScore[static_cast<std::size_t>(i)];
+      if (m.iScore[i] < best) {
+        best = m.iScore[i];
         winner = i;
       }
   } else {
     int best = 0;
     for (int i = 1; i <= m.iPlayerMax; ++i)
-      if (m.iScore[static_cast<std::size_t>(i)] > best) {
-        best = m.iScore[static_cast<std::size_t>(i)];
+      if (m.iScore[i] > best) {
+        best = m.iScore[i];
         winner = i;
       }
   }

@@ -137,7 +137,7 @@ void CricketGame::NewMatch() {
   if (d.chkRoundExtend.checked) m.iMaxRound = s.RunRoundExtend(20, 4, 30, "4 \xEF\xBD\x9E 30 ROUND");
   m.bNonStdRounds = m.iMaxRound != 20;
   for (int j = 1; j <= 4; ++j) {
-    m.iScore[U(j)] = m.iRoundStartScore[U(j)] = 0;
+    m.iScore[j] = m.iRoundStartScore[j] = 0;
     d.lblPlayerCount[j].SetText("0");
   }
   for (int i = 0; i <= 2; ++i) d.imgEffect[i].SetVisible(false);
@@ -185,9 +185,9 @@ void CricketGame::StartTurn(bool bRetry) {
   LayOutMarks(m.iPlayerNum);
   m.iDartCount = 0;
   for (int i = 1; i <= 3; ++i) {
-    m.iDartScore[U(i)] = 0;
-    m.strDartSeg[U(i)].clear();
-    m.iDartMarkCount[U(i)] = 0;
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
+    m.iDartMarkCount[i] = 0;
     c_.iDartMarks[U(i)].fill(0);
     c_.iDartPoints[U(i)].fill(0);
     c_.bDartClosed[U(i)] = c_.bDartMarked[U(i)] = false;
@@ -195,7 +195,7 @@ void CricketGame::StartTurn(bool bRetry) {
   c_.iTurnMarks = 0;
   c_.iMarkDarts = 0;
   c_.iMarkStateStart = c_.iMarkState;
-  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[U(p)] = m.iMarkTotal[U(p)];
+  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[U(p)] = m.iMarkTotal[p];
   c_.bSpoiledStart = c_.bSpoiled;
   for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[U(k)] = d.lblCriNumber[k].foreColor;
   CheckAllNumbers();
@@ -235,18 +235,18 @@ bool CricketGame::CheckAllClosed(int number, bool bApply) {
 bool CricketGame::CheckCricketWin(int q) {
   MatchRecord& m = m_;
   if (q < 1 || q > m.iPlayerMax || ClosedSlots(q) < kCricketSlots) return false;
-  const int mine = m.iScore[U(q)];
+  const int mine = m.iScore[q];
   if (!m.bCutThroat) {
     for (int p = 1; p <= m.iPlayerMax; ++p)
-      if (p != q && m.iScore[U(p)] > mine) return false;
+      if (p != q && m.iScore[p] > mine) return false;
     return true;
   }
   bool lowest = true;
   for (int p = 1; p <= m.iPlayerMax; ++p)
-    if (p != q && m.iScore[U(p)] < mine) lowest = false;
+    if (p != q && m.iScore[p] < mine) lowest = false;
   if (lowest) return true;
   for (int p = 1; p <= m.iPlayerMax; ++p)
-    if (p != q && m.iScore[U(p)] > mine && !c_.bSpoiled[U(p)]) PutOutPlayer(p);
+    if (p != q && m.iScore[p] > mine && !c_.bSpoiled[U(p)]) PutOutPlayer(p);
   return false;
 }
 
@@ -268,7 +268,7 @@ void CricketGame::PutOutPlayer(int q) {
 bool CricketGame::IsOverkill(int q) const {
   if (m_.iPlayerMax != 2 || c_.bOverkillOff) return false;
   const int o = q == 1 ? 2 : 1;
-  return m_.iScore[U(o)] + 200 < m_.iScore[U(q)];
+  return m_.iScore[o] + 200 < m_.iScore[q];
 }
 
 void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) {
@@ -351,9 +351,9 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
       for (int o = 1; o <= m.iPlayerMax; ++o) {
         const int st = c_.iMarkState[U(o)][U(slot)];
         if (o == iPlayer || st == 3 || st == kMarkDead) continue;
-        m.iScore[U(o)] += p;
+        m.iScore[o] += p;
         c_.iDartPoints[di][U(o)] += p;
-        d.lblPlayerCount[o].SetText(std::to_string(m.iScore[U(o)]));
+        d.lblPlayerCount[o].SetText(std::to_string(m.iScore[o]));
       }
     }
     m.iDartScore[di] = p;
@@ -479,7 +479,7 @@ void CricketGame::GetCricketStats(int a, int r) {
       bool best = true;
       for (int o = 1; o <= m.iPlayerMax; ++o) {
         if (o == p) continue;
-        if (m.bCutThroat ? m.iScore[U(o)] < m.iScore[U(p)] : m.iScore[U(o)] > m.iScore[U(p)]) best = false;
+        if (m.bCutThroat ? m.iScore[o] < m.iScore[p] : m.iScore[o] > m.iScore[p]) best = false;
       }
       over = best;
     }
@@ -509,7 +509,7 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
   int winner = 1;
   int best = m.bCutThroat ? 9999 : 0;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
-    const int v = m.iScore[U(p)];
+    const int v = m.iScore[p];
     if ((m.bCutThroat ? v < best : v > best) || (v == best && ClosedSlots(p) == mostClosed)) {
       winner = p;
       best = v;
@@ -575,18 +575,18 @@ void CricketGame::ResetRound() {
   if (a < 1 || a > 4) return;
   for (int i = 1; i <= 3; ++i) {
     for (int p = 1; p <= 4; ++p) {
-      m.iScore[U(p)] -= c_.iDartPoints[U(i)][U(p)];
-      d.lblPlayerCount[p].SetText(std::to_string(m.iScore[U(p)]));
+      m.iScore[p] -= c_.iDartPoints[U(i)][U(p)];
+      d.lblPlayerCount[p].SetText(std::to_string(m.iScore[p]));
     }
     c_.iDartPoints[U(i)].fill(0);
-    m.iDartScore[U(i)] = 0;
-    m.strDartSeg[U(i)].clear();
-    m.iDartMarkCount[U(i)] = 0;
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
+    m.iDartMarkCount[i] = 0;
     m.SetHist(a, r, i, 0, "");
   }
   if (r >= 1 && r <= kCricketRounds) c_.iRoundScore[U(a)][U(r)] = 0;
   c_.iMarkState = c_.iMarkStateStart;
-  for (int p = 1; p <= 4; ++p) m.iMarkTotal[U(p)] = c_.iMarkTotalStart[U(p)];
+  for (int p = 1; p <= 4; ++p) m.iMarkTotal[p] = c_.iMarkTotalStart[U(p)];
   // A player put out by the taken-back turn plays on.
   c_.bSpoiled = c_.bSpoiledStart;
   for (int k = 0; k < kCricketSlots; ++k) {

@@ -87,7 +87,7 @@ void AppendVsLines(const MatchStatistics& st, int player, int width, std::string
 }
 
 void SetField(MatchRecord& m, int field, int player, std::string value) {
-  m.strStatsField[U(field)][U(player)] = std::move(value);
+  m.strStatsField[U(field)][player] = std::move(value);
 }
 
 void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner) {
@@ -96,7 +96,7 @@ void SetCommonFields(MatchRecord& m, int player, const std::string& code, const 
   SetField(m, kFieldPlayerNum, player, std::to_string(player));
   SetField(m, kFieldPlayerMax, player, std::to_string(m.iPlayerMax));
   SetField(m, kFieldPlayerWin, player, std::string(winner ? kWinMark : kLoseMark));
-  SetField(m, kFieldScore, player, std::to_string(m.iScore[U(player)]));
+  SetField(m, kFieldScore, player, std::to_string(m.iScore[player]));
   for (int field : {kFieldScoreAvg80, kFieldScoreAvg100, kFieldMarkAvg80, kFieldMarkAvg100, kFieldDarts, kFieldDartsHit,
                     kFieldDartsLost, kFieldHitPer})
     SetField(m, field, player, "0");

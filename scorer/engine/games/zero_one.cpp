@@ -98,7 +98,7 @@ void ZeroOneGame::NewMatch() {
   z_.iDefScore = kind.defScore;
   m.iMaxRound = kind.defRounds;
   for (int j = 1; j <= 4; ++j) {
-    m.iScore[U(j)] = m.iRoundStartScore[U(j)] = z_.iStartScore[U(j)] = z_.iDefScore;
+    m.iScore[j] = m.iRoundStartScore[j] = z_.iStartScore[U(j)] = z_.iDefScore;
     d.lblPlayerCount[j].SetText(std::to_string(z_.iDefScore));
   }
   if (d.chkRoundExtend.checked)
@@ -118,7 +118,7 @@ void ZeroOneGame::StartTurn(bool bRetry) {
   if (!firstTurn) {
     const int player = m.iPlayerNum;
     m.StoreTurn(player, m.iRound);
-    m.iRoundStartScore[U(player)] = m.iScore[U(player)];
+    m.iRoundStartScore[player] = m.iScore[player];
     Get01Stats(player, m.iRound);
     if (!bRetry) {
       if (m.iPlayerNum >= m.iPlayerMax) {
@@ -145,8 +145,8 @@ void ZeroOneGame::StartTurn(bool bRetry) {
   m.iDartCount = 0;
   for (int i = 1; i <= 3; ++i) {
     d.lblCount[i].SetText("");
-    m.iDartScore[U(i)] = 0;
-    m.strDartSeg[U(i)].clear();
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
   }
   ShowRule(m.iPlayerNum);
   s.BeginTurnHold(bRetry, firstTurn);
@@ -169,8 +169,8 @@ void ZeroOneGame::Bust(int player, int round, int score, const std::string& text
   for (int k = 1; k <= 3; ++k) {
     const char* seg = k == 1 ? kBust : kBustSlot;
     m.SetHist(player, round, k, 0, seg);
-    m.iDartScore[U(k)] = 0;
-    m.strDartSeg[U(k)] = seg;
+    m.iDartScore[k] = 0;
+    m.strDartSeg[k] = seg;
   }
   m.iDartCount = 3;
   d.lblFooter.SetText(text);
@@ -223,11 +223,11 @@ void ZeroOneGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   m.iScore[p] -= points;
   d.lblScore.SetText(std::to_string(m.iScore[p]));
   d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[p]));
-  m.iDartScore[U(iDart)] = points;
+  m.iDartScore[iDart] = points;
   const int turn = m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3];
   d.lblRoundScore.SetText(std::to_string(turn));
   if (iRound >= 1 && iRound <= kZeroOneRounds) z_.iRoundScore[p][U(iRound)] = turn;
-  m.strDartSeg[U(iDart)] = strSeg;
+  m.strDartSeg[iDart] = strSeg;
   d.lblDart.SetText(std::to_string(iDart));
   s.ShowRoundList(iPlayer, iRound, iDart, false);
 
@@ -321,8 +321,8 @@ void ZeroOneGame::Get01Stats(int a, int r) {
   MatchStatistics& st = m.stats;
   bool below = false, out = false;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
-    below = below || m.iScore[U(p)] < z_.iDefScore / 5.0;
-    out = out || m.iScore[U(p)] == 0;
+    below = below || m.iScore[p] < z_.iDefScore / 5.0;
+    out = out || m.iScore[p] == 0;
   }
   if (!st.bStats80Fixed && (m.bResultShown || below)) {
     st.bStats80Fixed = true;
@@ -383,7 +383,7 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
 
   int winner = 1;
   for (int p = 2; p <= m.iPlayerMax; ++p)
-    if (m.iScore[U(p)] < m.iScore[U(winner)]) winner = p;
+    if (m.iScore[p] < m.iScore[winner]) winner = p;
 
   const MatchStatistics& st = m.stats;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
@@ -428,8 +428,8 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
 void ZeroOneGame::ClearTurnDarts(int player, int round) {
   Display& d = s_.display();
   for (int k = 1; k <= 3; ++k) {
-    m_.iDartScore[U(k)] = 0;
-    m_.strDartSeg[U(k)].clear();
+    m_.iDartScore[k] = 0;
+    m_.strDartSeg[k].clear();
     m_.SetHist(player, round, k, 0, "");
     d.lblCount[k].SetText("");
   }
@@ -476,7 +476,7 @@ bool ZeroOneGame::SetUpHandicap() {
     d.lblPlayerCount[p].SetText(std::to_string(score));
     if (score != z_.iDefScore) m.bHandicap = true;
   }
-  d.lblScore.SetText(std::to_string(m.iScore[U(m.iPlayerNum)]));
+  d.lblScore.SetText(std::to_string(m.iScore[m.iPlayerNum]));
   ShowRule(m.iPlayerNum);
   return window.bSwapNames;
 }

@@ -43,7 +43,7 @@ class ZeroOneGame final : public Game {
     s_.display().lblShootAt.SetTop(1800);
   }
   void ShowTarget(int player, bool /*turnStart*/) override {
-    s_.display().lblScore.SetText(std::to_string(m_.iScore[static_cast<std::size_t>(player)]));
+    s_.display().lblScore.SetText(std::to_string(m_.iScore[player]));
   }
 
   void EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRoundLimit);
