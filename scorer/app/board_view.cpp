@@ -231,9 +231,19 @@ QRectF PaintRanking(QPainter& p, const QRectF& area, const QString& text, double
   double px = std::min({pixelSize * 1.5, 100 * (area.width() - 2 * pad) / widest,
                         (area.height() - 2 * pad) / (spacing * static_cast<double>(lines.size()))});
   font.setPixelSize(std::max(4, static_cast<int>(px)));
+  // Type does not grow in proportion with its size: measured at the size drawn, the widest line
+  // must still leave the panel inside its place.
+  auto widestAt = [&](const QFont& f) {
+    double w = 1;
+    for (const QString& line : lines) w = std::max(w, QFontMetricsF(f).horizontalAdvance(line));
+    return w;
+  };
+  widest = widestAt(font);
+  for (int i = 0; i < 8 && widest + 2 * pad > area.width() && font.pixelSize() > 4; ++i) {
+    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * (area.width() - 2 * pad) / widest) - 1));
+    widest = widestAt(font);
+  }
   const QFontMetricsF metrics(font);
-  widest = 1;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   const double pitch = metrics.lineSpacing();
   const QRectF panel(area.left() + (area.width() - widest - 2 * pad) / 2, area.top(), widest + 2 * pad,
                      pitch * static_cast<double>(lines.size()) + 2 * pad);

@@ -92,7 +92,7 @@ bool ScorerApp::Start() {
   // The scoreboard takes the whole screen, placed there by hand as well: without a window manager
   // nobody would maximise it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
-  window_->showMaximized();
+  window_->show();
   window_->activateWindow();
   if (splash_ && splash_->isVisible()) splash_->raise();
   view_->setFocus();
