@@ -1,6 +1,6 @@
 #pragma once
-// Paints the engine's Display: every control at its place in twips, scaled with the widget and
-// letterboxed, in the look of a dart machine's board. Clicks go back to the engine by name.
+// Paints the engine's Display: every control at its place in twips, scaled to fill the widget
+// (letterboxed only when the widget is far from the form's shape), in the look of a dart machine's board. Clicks go back to the engine by name.
 #include <QPixmap>
 #include <QWidget>
 #include <array>
