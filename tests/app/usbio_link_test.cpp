@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/ini_file.h"
+#include "common/key_codes.h"
 #include "common/qt/app_folder.h"
 #include "common/single_instance.h"
 #include "common/titles.h"
@@ -47,8 +48,11 @@ class WiredScorer {
                                               {"USBIO", "LED_CHG", "001"}};
     settings.insert(settings.end(), extra.begin(), extra.end());
     f_.emplace(settings, false);
-    WriteIni("USBCODE", "37", std::to_string(f_->KeyOf("T20")), "KEYCODE.ini");
-    WriteIni("USBCODE", "21", std::to_string(f_->KeyOf("CHG")), "KEYCODE.ini");
+    // The scorer reads its key map at activation; the folder's map is read here.
+    KeyCodeMap keys;
+    LoadKeyCodes(keys);
+    WriteIni("USBCODE", "37", std::to_string(keys.iKeyCode[IndexOfSegment("T20")]), "KEYCODE.ini");
+    WriteIni("USBCODE", "21", std::to_string(keys.iKeyCode[kIdxCHG]), "KEYCODE.ini");
     f_->app().Start();
   }
   ~WiredScorer() {
