@@ -1,6 +1,6 @@
 #pragma once
-// Paints the engine's Display: every control at its place in twips, scaled with the widget and
-// letterboxed, in the look of a dart machine's board. Clicks go back to the engine by name.
+// Paints the engine's Display: every control at its place in twips, scaled to fill the widget
+// (letterboxed only when the widget is far from the form's shape), in the look of a dart machine's board. Clicks go back to the engine by name.
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -35,6 +35,15 @@ class BoardView : public QWidget {
   bool Visible(const Control& control) const;
   // The controls drawn by the last paint, in the order they were drawn.
   const std::vector<std::string>& Painted() const { return painted_; }
+  // What the last paint put on the screen of each control drawn, in pixels: the box it was given
+  // (the ranking: its panel), whether the box itself was filled or framed, and the ink of its text.
+  struct PaintedItem {
+    std::string name;
+    QRectF box;
+    bool filled = false;
+    QRectF text;
+  };
+  const std::vector<PaintedItem>& PaintedItems() const { return items_; }
 
  signals:
   void engineTouched();
@@ -47,6 +56,9 @@ class BoardView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Pixels per twip across and down (the form is stretched a little to fill a screen of nearly
+  // its shape), and the one scale of fonts and strokes.
+  QPointF Scales() const;
   double Scale() const;
   QPointF Origin() const;
   void PaintControl(QPainter& p, const Control& c);
@@ -57,6 +69,7 @@ class BoardView : public QWidget {
   std::array<QPixmap, 3> backdrops_;  // BACK, MENU1, MENU2
   std::string pressed_;
   std::vector<std::string> painted_;
+  std::vector<PaintedItem> items_;
   double columnPitch_ = 0;  // row pitch in pixels shared by the columns of the statistics screen
 };
 

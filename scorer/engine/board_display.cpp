@@ -1,5 +1,6 @@
 // The scoreboard procedures shared by the games: player highlight and target text, the list of
 // all rounds, the round label.
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
 
@@ -15,12 +16,7 @@ void Scorer::ShowShootAt(int player) {
   d.lblScore.SetFontSize(210);
   d.lblScore.SetTop(2160);
   d.lblScore.SetHeight(4095);
-  if (!game || !game->PlacesPlayerLabels()) {
-    d.lblPlayerLabel[1].SetLeft(360);
-    d.lblPlayerCount[1].SetLeft(360);
-    d.lblPlayerLabel[2].SetLeft(3720);
-    d.lblPlayerCount[2].SetLeft(3720);
-  }
+  if (!game || !game->PlacesPlayerLabels()) PlacePlayerColumns(d);
   for (int j = 2; j <= 4; ++j) {
     d.lblPlayerLabel[j].SetVisible(j <= match_.iPlayerMax);
     d.lblPlayerCount[j].SetVisible(j <= match_.iPlayerMax);
@@ -46,11 +42,17 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
   list.SetText("");
   list.SetVisible(true);
   if (!settings_.On(Setting::kShowAllScores)) return;
+  list.SetWidth(kRoundListWidth);
   const Game* game = GameFor(match_.iGameKind);
   const RoundListPlace place = game ? game->ListPlace(player) : RoundListPlace{};
+  if (!place.shown) {
+    list.SetVisible(false);
+    return;
+  }
   list.SetTop(place.top);
-  list.SetLeft(place.left);
   list.SetHeight(place.height);
+  list.SetLeft(place.left);
+  if (place.width > 0) list.SetWidth(place.width);
   const int last = std::min(newTurn ? round - 1 : round, 20);
   std::string text;
   for (int i = 1; i <= last; ++i) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -98,6 +99,8 @@ const std::vector<RecordedMatch>& Matches() {
   };
   return kMatches;
 }
+
+void PrintTo(const RecordedMatch& m, std::ostream* os) { *os << m.name; }
 
 class RecordedMatches : public testing::TestWithParam<RecordedMatch> {};
 

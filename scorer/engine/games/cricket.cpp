@@ -7,6 +7,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/host.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int kSndNoCount = 59;
 constexpr int kNumbers[kCricketSlots] = {20, 19, 18, 17, 16, 15, 25};
 constexpr const char* kSpoiler[kCricketSlots] = {"S", "P", "O", "I", "L", "E", "R"};
-// Mark boxes: the rows of the number frame and the columns beside it.
-constexpr int kMarkBox = 720;
-constexpr int kMarkPitch = 765;
-constexpr int kMarkTop = 2100;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
@@ -30,6 +27,13 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int CricketGame::RoundMarks(int player, int round) const {
   if (player < 1 || player > 4 || round < 1 || round > kCricketRounds) return 0;
   return c_.iRoundScore[U(player)][U(round)];
+}
+
+RoundListPlace CricketGame::ListPlace(int player) const {
+  // In the outer column the turn's mark indicators leave free; four players leave none.
+  const int left = CricketRoundListLeft(m_.iPlayerMax, player);
+  if (left < 0) return {.top = 1080, .left = 120, .height = 6375, .width = 0, .shown = false};
+  return {.top = 2040, .left = left, .height = 5415, .width = kCricketOuterColumnWidth, .shown = true};
 }
 
 int CricketSlot(int number) {
@@ -51,25 +55,9 @@ void CricketGame::LayOutMarks(int player) {
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
-  const bool wide = m.iPlayerMax > 2;
-  // Few players: the columns stand close around the numbers; four: two on each side.
-  const int labelLeft[5] = {0, wide ? 360 : 3720, wide ? 3720 : 9000, 9000, 12120};
-  const int markLeft[5] = {0, wide ? 4680 : 5520, wide ? 5640 : 8940, 8940, 9900};
-  for (int p = 1; p <= 4; ++p) {
-    if (p <= 2 || wide) {
-      d.lblPlayerLabel[p].SetLeft(labelLeft[p]);
-      d.lblPlayerCount[p].SetLeft(labelLeft[p]);
-    }
-    for (int k = 0; k < kCricketSlots; ++k) {
-      Control& box = d.picMarks[p][k];
-      box.SetLeft(markLeft[p]);
-      box.SetTop(kMarkTop + k * kMarkPitch);
-      box.SetWidth(kMarkBox);
-      box.SetHeight(kMarkBox);
-      box.SetVisible(p <= m.iPlayerMax);
-    }
-  }
-  d.fraCriTempMarks.SetLeft(TempMarksOnRight(m.iPlayerMax, player) ? 12120 : 120);
+  PlaceCricketBoard(d, m.iPlayerMax, player);
+  for (int p = 1; p <= 4; ++p)
+    for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(p <= m.iPlayerMax);
   d.fraCriTempMarks.SetVisible(true);
   for (int i = 1; i <= 3; ++i) {
     d.picTempMarks[i].SetForeColor(kPlayerColor[U(player)]);

@@ -57,10 +57,7 @@ class CricketGame final : public Game {
     s_.display().lblShootAt.SetTop(1800);
   }
   bool PlacesPlayerLabels() const override { return true; }
-  // Opposite the turn's mark indicators, clear of the mark columns.
-  RoundListPlace ListPlace(int player) const override {
-    return {2040, TempMarksOnRight(m_.iPlayerMax, player) ? 120 : 10980, 5415};
-  }
+  RoundListPlace ListPlace(int player) const override;
   bool ScoresByMarks() const override { return true; }
   bool TonEightyIsNineMarks() const override { return true; }
 

@@ -11,6 +11,8 @@ struct RoundListPlace {
   int top = 1080;
   int left = 120;
   int height = 6375;
+  int width = 0;      // 0: the list's standard width
+  bool shown = true;  // false: no room for the list beside this game's board
 };
 
 class Game {
