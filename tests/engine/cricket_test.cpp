@@ -13,13 +13,6 @@ namespace {
 
 constexpr int k20 = 0, k19 = 1, kBull = 6;
 
-void SetUpMatch(Harness& h, int players, const std::vector<int>& options = {}) {
-  for (int step = 0; step < kGameKindCount && h.s().match().iGameKind != kCricket; ++step) h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().match().iGameKind, kCricket);
-  h.s().Click("optPlayers(" + std::to_string(players) + ")");
-  for (int o : options) h.s().Click("chkOption(" + std::to_string(o) + ")");
-}
-
 // A player's start score and marks on 20..15 and the bull (slot order).
 struct Start {
   int score = 0;
@@ -42,13 +35,9 @@ void Handicap(Harness& h, const std::vector<Start>& starts) {
   h.Wait(2000);
 }
 
-void Darts(Harness& h, const std::vector<std::string>& darts) {
-  for (const std::string& seg : darts) h.Dart(seg);
-}
-
 // A turn of three darts and the change to the next player.
 void Turn(Harness& h, const std::vector<std::string>& darts) {
-  Darts(h, darts);
+  h.Darts(darts);
   h.Start();
 }
 
@@ -61,7 +50,7 @@ std::string Field(Harness& h, int field, int player) { return h.s().match().strS
 TEST(CricketTest, RoundListEndsEachRoundWithItsMarks) {
   Harness h;
   h.s().mutableSettings().Set(Setting::kShowAllScores, "1");
-  SetUpMatch(h, 1);
+  h.SetUpMatch(kCricket, 1);
   h.Start();
   Turn(h, {"T20", "S19", "OUT"});
   h.Dart("D18");
@@ -71,9 +60,9 @@ TEST(CricketTest, RoundListEndsEachRoundWithItsMarks) {
 TEST(CricketTest, SurplusScoresOnlyWhileTheNumberIsOpenForSomebody) {
   {
     Harness h;
-    SetUpMatch(h, 2);
+    h.SetUpMatch(kCricket, 2);
     h.Start();
-    Darts(h, {"S20", "T20"});
+    h.Darts({"S20", "T20"});
     EXPECT_EQ(h.s().match().iScore[1], 20);
     EXPECT_EQ(h.s().match().iMarkTotal[1][k20], 4);
     EXPECT_EQ(Mark(h, 1, k20), 3);
@@ -82,7 +71,7 @@ TEST(CricketTest, SurplusScoresOnlyWhileTheNumberIsOpenForSomebody) {
   }
   {
     Harness h;
-    SetUpMatch(h, 2);
+    h.SetUpMatch(kCricket, 2);
     h.Start();
     Turn(h, {"T20", "S01", "S01"});
     Turn(h, {"S20", "S01", "S01"});
@@ -110,7 +99,7 @@ TEST(CricketTest, OverkillLimitStopsPointsMoreThan200Ahead) {
   const Case cases[] = {{320, {}, 320, true}, {300, {}, 357, false}, {320, {1}, 377, false}};
   for (const Case& c : cases) {
     Harness h;
-    SetUpMatch(h, 2, c.options);
+    h.SetUpMatch(kCricket, 2, c.options);
     h.Start();
     Handicap(h, {{c.score, {0, 3, 0, 0, 0, 0, 0}}, {100, {}}});
     h.Dart("T19");
@@ -123,18 +112,18 @@ TEST(CricketTest, OverkillLimitStopsPointsMoreThan200Ahead) {
 TEST(CricketTest, SinglePlayerKillsAClosedNumberUnlessNotClose) {
   {
     Harness h;
-    SetUpMatch(h, 1);
+    h.SetUpMatch(kCricket, 1);
     h.Start();
-    Darts(h, {"D20", "T20", "S20"});
+    h.Darts({"D20", "T20", "S20"});
     EXPECT_EQ(h.s().match().iScore[1], 0);
     EXPECT_EQ(h.s().match().iMarkTotal[1][k20], 3);
     EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorCyan);
   }
   {
     Harness h;
-    SetUpMatch(h, 1, {3});
+    h.SetUpMatch(kCricket, 1, {3});
     h.Start();
-    Darts(h, {"D20", "T20", "S20"});
+    h.Darts({"D20", "T20", "S20"});
     EXPECT_EQ(h.s().match().iScore[1], 60);
     EXPECT_EQ(h.s().match().iMarkTotal[1][k20], 6);
     EXPECT_EQ(Mark(h, 1, k20), 3);
@@ -145,7 +134,7 @@ TEST(CricketTest, SinglePlayerKillsAClosedNumberUnlessNotClose) {
 
 TEST(CricketTest, CutThroatPointsGoToOpenOpponentsOnly) {
   Harness h;
-  SetUpMatch(h, 3, {0});
+  h.SetUpMatch(kCricket, 3, {0});
   h.Start();
   Turn(h, {"T20", "S01", "S01"});
   Turn(h, {"T20", "S01", "S01"});
@@ -160,7 +149,7 @@ TEST(CricketTest, CutThroatPointsGoToOpenOpponentsOnly) {
 TEST(CricketTest, CutThroatCloserWinsWhenLowestElsePutsOutThoseAbove) {
   {
     Harness h;
-    SetUpMatch(h, 3, {0});
+    h.SetUpMatch(kCricket, 3, {0});
     h.Start();
     Handicap(h, {{0, kAllButBull}, {10, {}}, {20, {}}});
     h.Dart("S01");
@@ -171,10 +160,10 @@ TEST(CricketTest, CutThroatCloserWinsWhenLowestElsePutsOutThoseAbove) {
   }
   {
     Harness h;
-    SetUpMatch(h, 3, {0});
+    h.SetUpMatch(kCricket, 3, {0});
     h.Start();
     Handicap(h, {{50, kAllButBull}, {0, {}}, {100, {}}});
-    Darts(h, {"DBL", "DBL", "S01"});
+    h.Darts({"DBL", "DBL", "S01"});
     EXPECT_NE(h.s().match().iPlayerNum, 0) << "player 2 is below: the match goes on";
     const char* letters[] = {"S", "P", "O", "I", "L", "E", "R"};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(h.d().picMarks[3][k].text, letters[k]);
@@ -189,14 +178,14 @@ TEST(CricketTest, CutThroatCloserWinsWhenLowestElsePutsOutThoseAbove) {
 
 TEST(CricketTest, RoundLimitEndsACutThroatMatchWithPlayerOneOut) {
   Harness h;
-  SetUpMatch(h, 3, {0});
+  h.SetUpMatch(kCricket, 3, {0});
   h.d().chkRoundExtend.SetChecked(true);
   h.host.answers.push_back(4);
   h.Start();
   ASSERT_EQ(h.s().match().iMaxRound, 4);
   Handicap(h, {{100, {}}, {50, {3, 3, 3, 3, 3, 3, 2}}, {0, {}}});
   Turn(h, {"S01", "S01", "S01"});
-  Darts(h, {"SBL", "S01", "S01"});  // player 2 closes with 50: player 1 is out, player 3 is below
+  h.Darts({"SBL", "S01", "S01"});  // player 2 closes with 50: player 1 is out, player 3 is below
   ASSERT_EQ(h.d().picMarks[1][0].text, "S");
   h.Start();
   for (int i = 0; i < 20 && h.s().match().iPlayerNum != 0; ++i) Turn(h, {"S01", "S01", "S01"});
@@ -208,10 +197,10 @@ TEST(CricketTest, RoundLimitEndsACutThroatMatchWithPlayerOneOut) {
 
 TEST(CricketTest, LastNumberClosedWinsBeforeItsSurplusIsAdded) {
   Harness h;
-  SetUpMatch(h, 2);
+  h.SetUpMatch(kCricket, 2);
   h.Start();
   Handicap(h, {{0, {3, 3, 3, 3, 3, 3, 1}}, {0, {}}});
-  Darts(h, {"S01", "S01", "DBL"});
+  h.Darts({"S01", "S01", "DBL"});
   EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.s().match().iScore[1], 0);
   EXPECT_EQ(Field(h, kFieldPlayerWin, 1), "\xE2\x97\x8B");
@@ -228,7 +217,7 @@ TEST(CricketTest, RoundLimitWinnerWithEqualPoints) {
   const Case cases[] = {{"S01", 2}, {"T20", 1}};
   for (const Case& c : cases) {
     Harness h;
-    SetUpMatch(h, 2);
+    h.SetUpMatch(kCricket, 2);
     h.d().chkRoundExtend.SetChecked(true);
     h.host.answers.push_back(4);
     h.Start();
@@ -243,7 +232,7 @@ TEST(CricketTest, RoundLimitWinnerWithEqualPoints) {
 
 TEST(CricketTest, StatsLimitFixesThe80PercentSetAfterTheLastPlayersRound) {
   Harness h({{"CRICKET", "STATSLIMIT", "12"}});
-  SetUpMatch(h, 2);
+  h.SetUpMatch(kCricket, 2);
   h.Start();
   for (int round = 1; round <= 12; ++round) {
     Turn(h, {"S20", "S18", "S01"});
@@ -257,10 +246,10 @@ TEST(CricketTest, StatsLimitFixesThe80PercentSetAfterTheLastPlayersRound) {
 
 TEST(CricketTest, FixTakesTheTurnBack) {
   Harness h;
-  SetUpMatch(h, 2);
+  h.SetUpMatch(kCricket, 2);
   h.Start();
   Turn(h, {"T20", "S01", "S01"});
-  Darts(h, {"T20", "T19"});
+  h.Darts({"T20", "T19"});
   EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorCyan);
   h.host.answers.push_back(kAnswerOk);
   h.s().Click("btnUtil");
@@ -270,7 +259,7 @@ TEST(CricketTest, FixTakesTheTurnBack) {
   EXPECT_EQ(Mark(h, 2, k20), -2);
   EXPECT_EQ(Mark(h, 1, k20), 3);
   EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorWhite);
-  Darts(h, {"S20"});
+  h.Darts({"S20"});
   EXPECT_EQ(Mark(h, 2, k20), 1);
 }
 

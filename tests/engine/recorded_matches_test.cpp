@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "scorer/engine/catalogue.h"
 #include "tests/engine/engine_harness.h"
 
 namespace quiverly {
@@ -71,11 +70,6 @@ std::string PlayMatch(Harness& h, DartSource& darts, const RecordedMatch& m) {
   return ScreenText(h.d());
 }
 
-void SelectGame(Harness& h, int kind) {
-  for (int step = 0; step < 20 && h.d().lblGameType.text != GameLabel(kind); ++step) h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.d().lblGameType.text, GameLabel(kind));
-}
-
 const std::vector<RecordedMatch>& Matches() {
   static const std::vector<RecordedMatch> kMatches = {
       {"countup_1p", 1, 1, {}, {}},
@@ -107,9 +101,7 @@ class RecordedMatches : public testing::TestWithParam<RecordedMatch> {};
 TEST_P(RecordedMatches, LeaveTheKeptRecords) {
   const RecordedMatch& m = GetParam();
   Harness h(m.settings);
-  SelectGame(h, m.kind);
-  h.s().Click("optPlayers(" + std::to_string(m.players) + ")");
-  for (int option : m.options) h.s().Click("chkOption(" + std::to_string(option) + ")");
+  h.SetUpMatch(m.kind, m.players, m.options);
   if (m.roundExtend > 0) h.s().Click("chkRoundExtend");
   DartSource darts(static_cast<unsigned>(m.kind * 10 + m.players));
   std::string screens = PlayMatch(h, darts, m);

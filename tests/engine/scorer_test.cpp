@@ -15,32 +15,6 @@ namespace {
 
 using IniValues = std::vector<std::array<std::string, 3>>;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(text.substr(start));
-      break;
-    }
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t sep = line.find(", ", start);
-    out.push_back(line.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
-    if (sep == std::string::npos) return out;
-    start = sep + 2;
-  }
-}
-
 // Plays whole turns: each entry is one player's darts; PLAYER CHANGE follows unless the match ended.
 void PlayTurns(Harness& h, const std::vector<std::vector<std::string>>& turns) {
   for (const auto& turn : turns) {

@@ -18,40 +18,9 @@ namespace {
 
 using IniValues = std::vector<std::array<std::string, 3>>;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return out;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t sep = line.find(", ", start);
-    out.push_back(line.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
-    if (sep == std::string::npos) return out;
-    start = sep + 2;
-  }
-}
-
 std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// At the menu: the game, the players and the checked options.
-void SetUpMatch(Harness& h, int kind, int players, const std::vector<int>& options = {}) {
-  for (int step = 0; step < kGameKindCount && h.s().match().iGameKind != kind; ++step) h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().match().iGameKind, kind);
-  h.s().Click("optPlayers(" + std::to_string(players) + ")");
-  for (int o : options) h.s().Click("chkOption(" + std::to_string(o) + ")");
 }
 
 // Sets start scores through the handicap window at the very start of the match (players 1..n).
@@ -76,10 +45,6 @@ void Fix(Harness& h, std::optional<int> answer) {
   h.Wait(2000);
 }
 
-void Darts(Harness& h, const std::vector<std::string>& darts) {
-  for (const std::string& seg : darts) h.Dart(seg);
-}
-
 // ---------------------------------------------------------------- out rules and bust
 
 struct OutCase {
@@ -97,11 +62,11 @@ class OutRules : public ::testing::TestWithParam<OutCase> {};
 TEST_P(OutRules, FinishOrBust) {
   const OutCase& c = GetParam();
   Harness h;
-  SetUpMatch(h, k501, 2, c.options);
+  h.SetUpMatch(k501, 2, c.options);
   h.Start();
   Handicap(h, {c.start, 501});
   ASSERT_EQ(h.s().match().iScore[1], c.start);
-  Darts(h, c.darts);
+  h.Darts(c.darts);
   if (c.finished) {
     EXPECT_EQ(h.s().match().iPlayerNum, 0);
     EXPECT_EQ(h.d().lblFooter.text.ends_with(" DARTS"), true);
@@ -158,10 +123,10 @@ class InRules : public ::testing::TestWithParam<InCase> {};
 TEST_P(InRules, OpenWithTheRightDart) {
   const InCase& c = GetParam();
   Harness h;
-  SetUpMatch(h, k501, 1, c.options);
+  h.SetUpMatch(k501, 1, c.options);
   h.Start();
   EXPECT_EQ(h.d().lblShootAt.text, c.options.empty() ? "" : c.options[0] == 1 ? "DOUBLE IN" : "MASTER IN");
-  Darts(h, c.darts);
+  h.Darts(c.darts);
   for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(h.d().lblCount[i + 1].text, c.texts[i]) << i;
   EXPECT_EQ(h.s().match().iScore[1], c.score);
 }
@@ -181,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZeroOneRecords, TwoPlayerFinishWritesVsLinesTemp02AndRankValue) {
   Harness h;
-  SetUpMatch(h, k301, 2);
+  h.SetUpMatch(k301, 2);
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"S01", "S01", "S01"});
+  h.Darts({"S01", "S01", "S01"});
   h.Start();
-  Darts(h, {"T20", "T20", "S01"});  // 121 -> 0 on the sixth dart
+  h.Darts({"T20", "T20", "S01"});  // 121 -> 0 on the sixth dart
   ASSERT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.d().lblFooter.text, "6 DARTS");
   EXPECT_EQ(h.s().match().stats.iRankValue[1], 994);
@@ -229,7 +194,7 @@ TEST(ZeroOneRecords, TwoPlayerFinishWritesVsLinesTemp02AndRankValue) {
 
 TEST(ZeroOneRecords, ThreePlayersHaveNoVsLinesAndRulesNameTheCode) {
   Harness h;
-  SetUpMatch(h, k501, 3, {0, 3});
+  h.SetUpMatch(k501, 3, {0, 3});
   h.Start();  // the rules window opens and is confirmed as it stands
   EXPECT_EQ(h.host.rulesShown, 1);
   for (int turn = 0; turn < 3 * 15; ++turn) {
@@ -249,18 +214,18 @@ TEST(ZeroOneRecords, ThreePlayersHaveNoVsLinesAndRulesNameTheCode) {
 
 TEST(ZeroOneRecords, BustInTheLastTurnEndsAtPlayerChangeAndCountsEveryonesDarts) {
   Harness h;
-  SetUpMatch(h, k301, 2);
+  h.SetUpMatch(k301, 2);
   h.s().Click("chkRoundExtend");
   h.host.answers.push_back(4);
   h.Start();
   Handicap(h, {301, 60});
   for (int turn = 0; turn < 6; ++turn) {
-    Darts(h, {"S01", "S01", "S01"});
+    h.Darts({"S01", "S01", "S01"});
     h.Start();
   }
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20"});  // the last player's final turn busts: 51 - 60
+  h.Darts({"T20"});  // the last player's final turn busts: 51 - 60
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
   ASSERT_EQ(h.s().match().iPlayerNum, 2);
   h.Start();
@@ -282,7 +247,7 @@ TEST(ZeroOneRecords, BustInTheLastTurnEndsAtPlayerChangeAndCountsEveryonesDarts)
 TEST(ZeroOneRecords, RoundExtendOnlyInsideFourToThirty) {
   for (const auto& [answer, rounds, record] : {std::tuple{30, 30, false}, {3, 15, true}, {31, 15, true}}) {
     Harness h;
-    SetUpMatch(h, k501, 1);
+    h.SetUpMatch(k501, 1);
     h.s().Click("chkRoundExtend");
     h.host.answers.push_back(answer);
     h.Start();
@@ -298,13 +263,13 @@ TEST(ZeroOneRecords, RoundExtendOnlyInsideFourToThirty) {
 
 TEST(ZeroOneRecords, RoundLimitTieGoesToTheEarlierPlayer) {
   Harness h;
-  SetUpMatch(h, k301, 2);
+  h.SetUpMatch(k301, 2);
   h.s().Click("chkRoundExtend");
   h.host.answers.push_back(4);
   h.Start();
   Handicap(h, {12, 12});
   for (int turn = 0; turn < 8; ++turn) {
-    Darts(h, {"OUT", "OUT", "OUT"});
+    h.Darts({"OUT", "OUT", "OUT"});
     if (h.s().match().iPlayerNum != 0) h.Start();
   }
   ASSERT_EQ(h.s().match().iPlayerNum, 0);
@@ -318,11 +283,11 @@ TEST(ZeroOneRecords, RoundLimitTieGoesToTheEarlierPlayer) {
 
 TEST(ZeroOneStats, The80PercentSetIsTakenAfterTheTurnThatPassesFourFifths) {
   Harness h;
-  SetUpMatch(h, k301, 1);
+  h.SetUpMatch(k301, 1);
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});  // 121
+  h.Darts({"T20", "T20", "T20"});  // 121
   h.Start();
-  Darts(h, {"T20", "S01"});  // 60 < 60.2, but the turn is still open
+  h.Darts({"T20", "S01"});  // 60 < 60.2, but the turn is still open
   EXPECT_FALSE(h.s().match().stats.bStats80Fixed);
   h.Start();
   EXPECT_TRUE(h.s().match().stats.bStats80Fixed);
@@ -330,18 +295,18 @@ TEST(ZeroOneStats, The80PercentSetIsTakenAfterTheTurnThatPassesFourFifths) {
   EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], (180.0 + 61.0) / 2);
   EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Dbl[1][1], 180.0);
   EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Dbl[2][1], 61.0);
-  Darts(h, {"S20"});
+  h.Darts({"S20"});
   h.Start();
   EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 120.5);  // taken once
 }
 
 TEST(ZeroOneStats, At61TheSetIsNotYetTaken) {
   Harness h;
-  SetUpMatch(h, k301, 1);
+  h.SetUpMatch(k301, 1);
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20"});  // 61
+  h.Darts({"T20"});  // 61
   h.Start();
   EXPECT_FALSE(h.s().match().stats.bStats80Fixed);
 }
@@ -356,17 +321,17 @@ TEST(ZeroOneStats, CalcStatsAverageLeavesBustsOutUnlessTold) {
 
 TEST(ZeroOneStats, BustedRoundsAreLeftOutOfTheAverage) {
   Harness h;
-  SetUpMatch(h, k301, 1, {3});
+  h.SetUpMatch(k301, 1, {3});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});  // 121
+  h.Darts({"T20", "T20", "T20"});  // 121
   h.Start();
-  Darts(h, {"T20", "T20"});  // 1 left: bust
+  h.Darts({"T20", "T20"});  // 1 left: bust
   h.Start();
-  Darts(h, {"T20", "T20"});  // again
+  h.Darts({"T20", "T20"});  // again
   h.Start();
-  Darts(h, {"T20", "T17", "S05"});  // 5
+  h.Darts({"T20", "T17", "S05"});  // 5
   h.Start();
-  Darts(h, {"S01", "D02"});
+  h.Darts({"S01", "D02"});
   ASSERT_EQ(h.s().match().iPlayerNum, 0);
   // taken after round 4 (5 left); busted rounds count neither points nor rounds: 296 over two
   EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 148.0);
@@ -378,12 +343,12 @@ TEST(ZeroOneStats, BustedRoundsAreLeftOutOfTheAverage) {
 
 TEST(ZeroOneFix, AfterTwoDartsTheTurnStartsAgain) {
   Harness h;
-  SetUpMatch(h, k501, 1, {1});
+  h.SetUpMatch(k501, 1, {1});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
   ASSERT_EQ(h.s().match().iScore[1], 501);  // double in not yet opened
-  Darts(h, {"D10", "T20"});
+  h.Darts({"D10", "T20"});
   ASSERT_EQ(h.s().match().iScore[1], 421);
   Fix(h, kAnswerOk);
   EXPECT_EQ(h.s().match().iScore[1], 501);
@@ -398,9 +363,9 @@ TEST(ZeroOneFix, AfterTwoDartsTheTurnStartsAgain) {
 
 TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
   Harness h;
-  SetUpMatch(h, k501, 1, {3});
+  h.SetUpMatch(k501, 1, {3});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   ASSERT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);
   Fix(h, kAnswerCancel);
   EXPECT_EQ(h.s().match().iScore[1], 321);
@@ -411,16 +376,16 @@ TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
   Fix(h, kAnswerOk);
   EXPECT_EQ(h.s().match().iScore[1], 501);
   EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20", "T20", "D10"});  // 1 left: bust
+  h.Darts({"T20", "T20", "D10"});  // 1 left: bust
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
   ASSERT_EQ(h.s().match().iScore[1], 141);
   Fix(h, kAnswerOk);
   EXPECT_EQ(h.s().match().iScore[1], 141);
-  Darts(h, {"T20", "T17", "D05"});  // 20
+  h.Darts({"T20", "T17", "D05"});  // 20
   h.Start();
   h.Dart("D10");
   ASSERT_EQ(h.s().match().iPlayerNum, 0);
@@ -430,7 +395,7 @@ TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
 
 TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
   Harness h;
-  SetUpMatch(h, k501, 2);
+  h.SetUpMatch(k501, 2);
   h.Start();
   Handicap(h, {401, 501});
   EXPECT_TRUE(h.s().match().bHandicap);
@@ -446,7 +411,7 @@ TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
 
 TEST(ZeroOneHandicap, CancelOrUnchangedScoresAreNoHandicap) {
   Harness h;
-  SetUpMatch(h, k501, 2);
+  h.SetUpMatch(k501, 2);
   h.Start();
   Handicap(h, {501, 501});
   EXPECT_FALSE(h.s().match().bHandicap);
@@ -457,7 +422,7 @@ TEST(ZeroOneHandicap, CancelOrUnchangedScoresAreNoHandicap) {
 
 TEST(ZeroOneHandicap, SwapButtonSwapsTheFirstTwoNames) {
   Harness h;
-  SetUpMatch(h, k501, 2);
+  h.SetUpMatch(k501, 2);
   h.Start();
   h.host.onHandicap = [](HandicapWindow& w) { w.Click("btnSwap"); };
   h.s().Click("btnUtil");
@@ -471,7 +436,7 @@ TEST(ZeroOneHandicap, SwapButtonSwapsTheFirstTwoNames) {
 TEST(ZeroOneAdvice, TheFooterFollowsTheRulesOfThePlayer) {
   Harness h;
   std::filesystem::copy_file(QUIVERLY_ARRANGE_INI, h.home.File("ARRANGE.ini"));
-  SetUpMatch(h, k501, 2, {3});
+  h.SetUpMatch(k501, 2, {3});
   h.host.onRules = [](ZeroOneRulesWindow& w) {
     w.Click("chkDblOut(2)");  // player 2 plays straight out
     w.Click("btnOK");
@@ -494,11 +459,11 @@ TEST(ZeroOneAdvice, TheFooterFollowsTheRulesOfThePlayer) {
 TEST(ZeroOneAwards, FinishingTurnPlaysOnlyWithLastRound) {
   for (const bool lastRound : {false, true}) {
     Harness h(IniValues{{"AWARDS", "LASTROUND", lastRound ? "1" : "0"}});
-    SetUpMatch(h, k301, 1);
+    h.SetUpMatch(k301, 1);
     h.Start();
-    Darts(h, {"T20", "T20", "T20"});
+    h.Darts({"T20", "T20", "T20"});
     h.Start();
-    Darts(h, {"T20", "T20", "S01"});  // 121: low ton and the finish
+    h.Darts({"T20", "T20", "S01"});  // 121: low ton and the finish
     EXPECT_EQ(h.s().match().iAwardCount[1][kAwardLowTon], 1);
     ASSERT_EQ(h.host.awards.size(), lastRound ? 2u : 1u);
     EXPECT_EQ(h.host.awards.front()[1], kSndTon80);
@@ -507,11 +472,11 @@ TEST(ZeroOneAwards, FinishingTurnPlaysOnlyWithLastRound) {
 
 TEST(ZeroOneAwards, ABustRaisesNoAward) {
   Harness h;
-  SetUpMatch(h, k301, 1, {3});
+  h.SetUpMatch(k301, 1, {3});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});  // 121: the second dart busts, the third is refused
+  h.Darts({"T20", "T20", "T20"});  // 121: the second dart busts, the third is refused
   EXPECT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);  // the first round's
   EXPECT_EQ(h.s().match().iAwardCount[1][kAwardHighTon], 1);
   EXPECT_EQ(h.host.awards.size(), 1u);
@@ -533,7 +498,7 @@ TEST(ZeroOneRobustness, RandomPlayKeepsScoresInRange) {
     if (pick(2) == 0) w.Click("btnOK");
   };
   for (int match = 0; match < 12; ++match) {
-    SetUpMatch(h, match % 2 ? k301 : k501, 1 + static_cast<int>(pick(4)));
+    h.SetUpMatch(match % 2 ? k301 : k501, 1 + static_cast<int>(pick(4)));
     for (int o = 0; o < 6; ++o)
       if (pick(3) == 0) h.s().Click("chkOption(" + std::to_string(o) + ")");
     h.Start();
