@@ -1,9 +1,11 @@
 #include "scorer/app/board_view.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
@@ -66,10 +68,56 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
   const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
-  for (int i = 0; i < 3; ++i) {
-    const std::string path = effects.GetImagePath(backdropSlots[i]);
-    if (!path.empty()) backdrops_[static_cast<std::size_t>(i)].load(ToQString(path));
+  for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
+}
+
+const QPixmap& BoardView::Backdrop(int slot) {
+  const auto i = static_cast<std::size_t>(slot);
+  if (!backdropRead_[i]) {
+    backdropRead_[i] = true;
+    if (!backdropPaths_[i].isEmpty()) backdrops_[i].load(backdropPaths_[i]);
   }
+  return backdrops_[i];
+}
+
+QRect BoardView::PaintedRect(const Control& c) const {
+  if (!Visible(c) || c.width <= 0 || c.height <= 0) return {};
+  const QRect form = FormRect(c);
+  const int margin = 3 + static_cast<int>(Scale() * 40);
+  return ToPixels(form.left(), form.top(), form.width(), form.height()).adjusted(-margin, -margin, margin, margin);
+}
+
+void BoardView::Refresh() {
+  const Display& d = scorer_.display();
+  const std::uint64_t revision = d.Revision();
+  const int menuPicture = scorer_.MenuPicture();
+  if (revision == seenRevision_ && menuPicture == seenMenuPicture_ && size() == seenSize_) return;
+  // What decides the board as a whole: its backdrop, whether the board display shows, the frames
+  // that hide or show everything on it.
+  bool whole = menuPicture != seenMenuPicture_ || size() != seenSize_ || seen_.empty();
+  for (const Control* c : {&d.frmMainWindow, &d.picBackFrame, &d.fraPlayers, &d.fraEffect})
+    whole = whole || seen_[c].revision != c->revision;
+  QRegion region;
+  bool columns = false;  // the statistics columns share one row pitch
+  d.ForEach([&](const Control& c) {
+    Seen& seen = seen_[&c];
+    if (!whole && seen.revision == c.revision) return;
+    const QRect place = PaintedRect(c);
+    if (!whole) {
+      region += seen.place;
+      region += place;
+      columns = columns || c.name.rfind("lblCuAwards", 0) == 0;
+    }
+    seen.revision = c.revision;
+    seen.place = place;
+  });
+  if (columns)
+    for (const Control& c : d.lblCuAwards) region += seen_[&c].place;
+  seenRevision_ = revision;
+  seenMenuPicture_ = menuPicture;
+  seenSize_ = size();
+  if (whole) update();
+  else if (!region.isEmpty()) update(region);
 }
 
 double BoardView::Scale() const {
@@ -108,11 +156,28 @@ void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelS
   font.setBold(bold);
   font.setPixelSize(std::max(4, static_cast<int>(pixelSize)));
   const int flags = (align == Align::kLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-  for (int i = 0; i < 12; ++i) {
-    const QRectF need = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::AlignVCenter, text);
-    const double f = std::min(rect.width() / need.width(), rect.height() / need.height());
-    if (f >= 1.0 || font.pixelSize() <= 4) break;
-    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * f * 0.98)));
+  // Measuring is most of a paint's time, and the same texts come back in the same boxes: the
+  // size found is kept per text, font and box.
+  static QHash<QString, int> fitted;
+  const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                          .arg(text)
+                          .arg(fixed)
+                          .arg(bold)
+                          .arg(font.pixelSize())
+                          .arg(qRound(rect.width() * 8))
+                          .arg(qRound(rect.height() * 8))
+                          .arg(flags);
+  if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
+    font.setPixelSize(*it);
+  } else {
+    for (int i = 0; i < 12; ++i) {
+      const QRectF need = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::AlignVCenter, text);
+      const double f = std::min(rect.width() / need.width(), rect.height() / need.height());
+      if (f >= 1.0 || font.pixelSize() <= 4) break;
+      font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * f * 0.98)));
+    }
+    if (fitted.size() > 8192) fitted.clear();  // texts of long-gone screens
+    fitted.insert(key, font.pixelSize());
   }
   p.setFont(font);
   if (shadow) {
@@ -231,7 +296,9 @@ void PaintRanking(QPainter& p, const QRectF& area, const QString& text, double p
 
 }  // namespace
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* event) {
+  // Only what lies in the part to be painted is drawn; the rest of the view keeps its pixels.
+  const QRegion dirty = event->region();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -245,7 +312,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   // The result screen is the board too: only the bare menu shows the menu pictures.
   const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
   const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
-  const QPixmap& backdrop = backdrops_[static_cast<std::size_t>(atMenu ? menu : 0)];
+  const QPixmap& backdrop = Backdrop(atMenu ? menu : 0);
   if (!backdrop.isNull()) {
     p.drawPixmap(board, backdrop);
   } else {
@@ -290,9 +357,15 @@ void BoardView::paintEvent(QPaintEvent*) {
     const double pitch = std::min(c.fontSize * 20 * Scale() * 1.2, r.height() / lines);
     columnPitch_ = columnPitch_ > 0 ? std::min(columnPitch_, pitch) : pitch;
   }
-  for (const Control* c : frames) PaintControl(p, *c);
-  for (const Control* c : others) PaintControl(p, *c);
-  for (const Control* c : vsPanel) PaintControl(p, *c);
+  auto inDirty = [&](const Control* c) {
+    const QRect form = FormRect(*c);
+    const int margin = 3 + static_cast<int>(Scale() * 40);
+    return dirty.intersects(ToPixels(form.left(), form.top(), form.width(), form.height())
+                                .adjusted(-margin, -margin, margin, margin));
+  };
+  for (const auto* list : {&frames, &others, &vsPanel})
+    for (const Control* c : *list)
+      if (inDirty(c)) PaintControl(p, *c);
   // The segment buttons lie over the scoreboard.
   if (d.fraDirectInput.Shown()) {
     PaintControl(p, d.fraDirectInput);
