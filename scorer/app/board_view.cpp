@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPaintEvent>
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
@@ -80,44 +79,16 @@ const QPixmap& BoardView::Backdrop(int slot) {
   return backdrops_[i];
 }
 
-QRect BoardView::PaintedRect(const Control& c) const {
-  if (!Visible(c) || c.width <= 0 || c.height <= 0) return {};
-  const QRect form = FormRect(c);
-  const int margin = 3 + static_cast<int>(Scale() * 40);
-  return ToPixels(form.left(), form.top(), form.width(), form.height()).adjusted(-margin, -margin, margin, margin);
-}
 
-void BoardView::Refresh() {
-  const Display& d = scorer_.display();
-  const std::uint64_t revision = d.Revision();
+QRegion BoardView::Refresh() {
+  const std::uint64_t revision = scorer_.display().Revision();
   const int menuPicture = scorer_.MenuPicture();
-  if (revision == seenRevision_ && menuPicture == seenMenuPicture_ && size() == seenSize_) return;
-  // What decides the board as a whole: its backdrop, whether the board display shows, the frames
-  // that hide or show everything on it.
-  bool whole = menuPicture != seenMenuPicture_ || size() != seenSize_ || seen_.empty();
-  for (const Control* c : {&d.frmMainWindow, &d.picBackFrame, &d.fraPlayers, &d.fraEffect})
-    whole = whole || seen_[c].revision != c->revision;
-  QRegion region;
-  bool columns = false;  // the statistics columns share one row pitch
-  d.ForEach([&](const Control& c) {
-    Seen& seen = seen_[&c];
-    if (!whole && seen.revision == c.revision) return;
-    const QRect place = PaintedRect(c);
-    if (!whole) {
-      region += seen.place;
-      region += place;
-      columns = columns || c.name.rfind("lblCuAwards", 0) == 0;
-    }
-    seen.revision = c.revision;
-    seen.place = place;
-  });
-  if (columns)
-    for (const Control& c : d.lblCuAwards) region += seen_[&c].place;
+  if (revision == seenRevision_ && menuPicture == seenMenuPicture_) return {};
   seenRevision_ = revision;
   seenMenuPicture_ = menuPicture;
-  seenSize_ = size();
-  if (whole) update();
-  else if (!region.isEmpty()) update(region);
+  // The whole view: a paint limited to the changed controls left stale pixels beside them.
+  update();
+  return QRegion(rect());
 }
 
 double BoardView::Scale() const {
@@ -296,9 +267,7 @@ void PaintRanking(QPainter& p, const QRectF& area, const QString& text, double p
 
 }  // namespace
 
-void BoardView::paintEvent(QPaintEvent* event) {
-  // Only what lies in the part to be painted is drawn; the rest of the view keeps its pixels.
-  const QRegion dirty = event->region();
+void BoardView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -357,15 +326,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const double pitch = std::min(c.fontSize * 20 * Scale() * 1.2, r.height() / lines);
     columnPitch_ = columnPitch_ > 0 ? std::min(columnPitch_, pitch) : pitch;
   }
-  auto inDirty = [&](const Control* c) {
-    const QRect form = FormRect(*c);
-    const int margin = 3 + static_cast<int>(Scale() * 40);
-    return dirty.intersects(ToPixels(form.left(), form.top(), form.width(), form.height())
-                                .adjusted(-margin, -margin, margin, margin));
-  };
-  for (const auto* list : {&frames, &others, &vsPanel})
-    for (const Control* c : *list)
-      if (inDirty(c)) PaintControl(p, *c);
+  for (const Control* c : frames) PaintControl(p, *c);
+  for (const Control* c : others) PaintControl(p, *c);
+  for (const Control* c : vsPanel) PaintControl(p, *c);
   // The segment buttons lie over the scoreboard.
   if (d.fraDirectInput.Shown()) {
     PaintControl(p, d.fraDirectInput);

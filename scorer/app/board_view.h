@@ -2,10 +2,10 @@
 // Paints the engine's Display: every control at its place in twips, scaled with the widget and
 // letterboxed, in the look of a dart machine's board. Clicks go back to the engine by name.
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -37,9 +37,9 @@ class BoardView : public QWidget {
   bool Visible(const Control& control) const;
   // The controls drawn by the last paint, in the order they were drawn.
   const std::vector<std::string>& Painted() const { return painted_; }
-  // Schedules one paint of what changed in the Display since the last call: the places of the
-  // controls whose revision moved, or the whole view when the board as a whole changed.
-  void Refresh();
+  // Schedules one paint when the Display or the menu picture changed since the last call, and
+  // returns the part scheduled (empty: nothing changed).
+  QRegion Refresh();
 
  signals:
   void engineTouched();
@@ -58,8 +58,6 @@ class BoardView : public QWidget {
   void PaintSegmentButtons(QPainter& p);
   void Activate(const std::string& target, bool doubleClick);
 
-  // A control's place in pixels with room for its outline and shadow.
-  QRect PaintedRect(const Control& control) const;
   const QPixmap& Backdrop(int slot);
 
   Scorer& scorer_;
@@ -67,14 +65,8 @@ class BoardView : public QWidget {
   std::array<QString, 3> backdropPaths_;
   std::array<QPixmap, 3> backdrops_;
   std::array<bool, 3> backdropRead_{};
-  struct Seen {
-    std::uint64_t revision = 0;
-    QRect place;  // empty when not on the screen
-  };
-  std::unordered_map<const Control*, Seen> seen_;
   std::uint64_t seenRevision_ = 0;
   int seenMenuPicture_ = -1;
-  QSize seenSize_;
   std::string pressed_;
   std::vector<std::string> painted_;
   double columnPitch_ = 0;  // row pitch in pixels shared by the columns of the statistics screen
