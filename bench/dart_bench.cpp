@@ -153,15 +153,15 @@ void PlayToLastDart(Bench& b) {
   for (int i = 0; i < 3 && s.iPlayerNum == 0; ++i) b.Space();
   if (s.iPlayerNum == 0) std::abort();
   std::int64_t n = 0;
-  for (;;) {
-    for (int d = 0; d < 3; ++d) b.Seg(NextSegment(s, kCountUp, n++));
-    if (s.iRound >= s.iMaxRound && s.iPlayerNum == s.iPlayerMax) return;
-    b.Space();
+  while (!(s.iRound >= s.iMaxRound && s.iPlayerNum == s.iPlayerMax && s.iDartCount == 2)) {
+    if (s.iTurnDone != 0 || s.iDartCount >= 3) b.Space();
+    else b.Seg(NextSegment(s, kCountUp, n++));
+    if (s.iPlayerNum == 0) std::abort();
   }
 }
 
-// The match end: the last PLAYER CHANGE (results, rankings, the records written with their
-// fsyncs) and then the result screen closed by START, timed apart. Argument: full rankings in
+// The match end: the last dart of a Count-Up (results, rankings, the records written with their
+// fsyncs), and apart from it the result screen closed by START. Argument: full rankings in
 // HISCORE.ini (0: no file at all).
 void MatchEnd(benchmark::State& state, bool close) {
   const int sections = static_cast<int>(state.range(0));
@@ -176,9 +176,11 @@ void MatchEnd(benchmark::State& state, bool close) {
     fs::remove(b.folder() / "STATS.csv", ec);
     fs::remove(b.folder() / "log.txt", ec);
     PlayToLastDart(b);
-    if (close) b.Space();
+    if (close) b.Seg("S01");
+    if (close && s.iPlayerNum != 0) std::abort();
     state.ResumeTiming();
-    b.Space();
+    if (close) b.Space();
+    else b.Seg("S01");
     if (!close && s.iPlayerNum != 0) std::abort();
   }
 }
