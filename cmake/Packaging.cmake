@@ -14,7 +14,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quiverly developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The linked libraries are found by dpkg-shlibdeps; what the programs load at run time is named
-# here: Qt's window system plugins, and fonts for the board's Latin and Japanese text.
+# here: Qt's window system plugins, hidapi (the USB-IO library opens it with dlopen), and fonts for
+# the board's Latin and Japanese text.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libhidapi-hidraw0, fonts-dejavu-core, fonts-noto-cjk")
 include(CPack)

@@ -91,20 +91,30 @@ QRegion BoardView::Refresh() {
   return QRegion(rect());
 }
 
+QPointF BoardView::Scales() const {
+  const double sx = static_cast<double>(width()) / kFormWidth, sy = static_cast<double>(height()) / kFormHeight;
+  // Up to a tenth out of shape the form is stretched to fill the window, so a 16:9 or 16:10
+  // screen shows no bands; a window of another shape keeps the form's proportions.
+  constexpr double kStretch = 1.1;
+  const double s = std::min(sx, sy);
+  return {std::min(sx, s * kStretch), std::min(sy, s * kStretch)};
+}
+
 double BoardView::Scale() const {
-  return std::min(static_cast<double>(width()) / kFormWidth, static_cast<double>(height()) / kFormHeight);
+  const QPointF s = Scales();
+  return std::min(s.x(), s.y());
 }
 
 QPointF BoardView::Origin() const {
-  const double s = Scale();
-  return {(width() - kFormWidth * s) / 2.0, (height() - kFormHeight * s) / 2.0};
+  const QPointF s = Scales();
+  return {(width() - kFormWidth * s.x()) / 2.0, (height() - kFormHeight * s.y()) / 2.0};
 }
 
 QRect BoardView::ToPixels(int left, int top, int w, int h) const {
-  const double s = Scale();
+  const QPointF s = Scales();
   const QPointF o = Origin();
-  const int x0 = static_cast<int>(o.x() + left * s), y0 = static_cast<int>(o.y() + top * s);
-  const int x1 = static_cast<int>(o.x() + (left + w) * s), y1 = static_cast<int>(o.y() + (top + h) * s);
+  const int x0 = static_cast<int>(o.x() + left * s.x()), y0 = static_cast<int>(o.y() + top * s.y());
+  const int x1 = static_cast<int>(o.x() + (left + w) * s.x()), y1 = static_cast<int>(o.y() + (top + h) * s.y());
   return QRect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
 }
 
@@ -118,9 +128,14 @@ QRect BoardView::FormRect(const Control& c) {
 
 namespace {
 
+// Adds what a drawText covered to the ink of the control being painted.
+void AddInk(QRectF* ink, const QRectF& drawn) {
+  if (ink && !drawn.isEmpty()) *ink = ink->isNull() ? drawn : ink->united(drawn);
+}
+
 // Draws text into a rectangle, shrinking the font until it fits.
 void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelSize, bool fixed, bool bold,
-             Align align, const QColor& color, bool shadow = false) {
+             Align align, const QColor& color, bool shadow = false, QRectF* ink = nullptr) {
   if (text.isEmpty() || rect.width() < 2 || rect.height() < 2) return;
   QFont font(fixed ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
   font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
@@ -156,12 +171,14 @@ void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelS
     p.drawText(rect.translated(std::max(1.0, pixelSize / 40), std::max(1.0, pixelSize / 40)), flags, text);
   }
   p.setPen(color);
-  p.drawText(rect, flags, text);
+  QRectF drawn;
+  p.drawText(rect, flags, text, &drawn);
+  AddInk(ink, drawn);
 }
 
 // A header band: the text is set in a fixed-pitch font stretched over the band, so the blanks
 // of the text line its words up over the values below.
-void PaintBand(QPainter& p, const QRectF& r, const QString& text, double pixelSize) {
+void PaintBand(QPainter& p, const QRectF& r, const QString& text, double pixelSize, QRectF* ink) {
   if (text.trimmed().isEmpty()) return;
   QLinearGradient g(r.topLeft(), r.topRight());
   g.setColorAt(0, QColor(0x0d, 0x3a, 0x6e));
@@ -177,7 +194,9 @@ void PaintBand(QPainter& p, const QRectF& r, const QString& text, double pixelSi
   font.setPixelSize(std::max(4, static_cast<int>(px)));
   p.setFont(font);
   p.setPen(QColor(0xcf, 0xe6, 0xff));
-  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+  QRectF drawn;
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text, &drawn);
+  AddInk(ink, drawn);
 }
 
 // Lines of a multi-line label on a fixed grid from its top, as the rows of a table: `pitch`
@@ -192,7 +211,7 @@ QStringList LabelLines(const QString& text) {
 }
 
 void PaintLines(QPainter& p, const QRectF& r, QStringList lines, double pitch, double pixelSize, bool fixed,
-                LineAlign align, const QColor& color) {
+                LineAlign align, const QColor& color, QRectF* ink) {
   if (lines.isEmpty() || pitch < 2 || r.width() < 2) return;
   if (align == LineAlign::kBlock) {
     // The screen's indent of full-width blanks would only push the block off centre.
@@ -224,15 +243,19 @@ void PaintLines(QPainter& p, const QRectF& r, QStringList lines, double pitch, d
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QRectF row(left, r.top() + static_cast<double>(i) * pitch, width, pitch);
     if (row.bottom() > r.bottom() + 1) break;
-    p.drawText(row, flags, lines[i]);
+    QRectF drawn;
+    p.drawText(row, flags, lines[i], &drawn);
+    AddInk(ink, drawn);
   }
 }
 
 // The ranking: a panel that fits its text, in a fixed-pitch font whose wide characters take
 // exactly two cells, so the names, dates and values stay in their columns.
-void PaintRanking(QPainter& p, const QRectF& area, const QString& text, double pixelSize, double scale) {
+// Returns the panel drawn (empty when there is no text).
+QRectF PaintRanking(QPainter& p, const QRectF& area, const QString& text, double pixelSize, double scale,
+                    QRectF* ink) {
   const QStringList lines = LabelLines(text);
-  if (lines.isEmpty()) return;
+  if (lines.isEmpty()) return {};
   QFont font;
   font.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
   font.setStyleHint(QFont::Monospace);
@@ -244,9 +267,19 @@ void PaintRanking(QPainter& p, const QRectF& area, const QString& text, double p
   double px = std::min({pixelSize * 1.5, 100 * (area.width() - 2 * pad) / widest,
                         (area.height() - 2 * pad) / (spacing * static_cast<double>(lines.size()))});
   font.setPixelSize(std::max(4, static_cast<int>(px)));
+  // Type does not grow in proportion with its size: measured at the size drawn, the widest line
+  // must still leave the panel inside its place.
+  auto widestAt = [&](const QFont& f) {
+    double w = 1;
+    for (const QString& line : lines) w = std::max(w, QFontMetricsF(f).horizontalAdvance(line));
+    return w;
+  };
+  widest = widestAt(font);
+  for (int i = 0; i < 8 && widest + 2 * pad > area.width() && font.pixelSize() > 4; ++i) {
+    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * (area.width() - 2 * pad) / widest) - 1));
+    widest = widestAt(font);
+  }
   const QFontMetricsF metrics(font);
-  widest = 1;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   const double pitch = metrics.lineSpacing();
   const QRectF panel(area.left() + (area.width() - widest - 2 * pad) / 2, area.top(), widest + 2 * pad,
                      pitch * static_cast<double>(lines.size()) + 2 * pad);
@@ -260,9 +293,11 @@ void PaintRanking(QPainter& p, const QRectF& area, const QString& text, double p
     const bool title = !titleDone && !lines[i].trimmed().isEmpty();
     titleDone = titleDone || title;
     p.setPen(title ? kAccent : QColor(0xe9, 0xee, 0xf7));
-    p.drawText(QPointF(panel.left() + pad, panel.top() + pad + static_cast<double>(i) * pitch + metrics.ascent()),
-               lines[i]);
+    const QPointF at(panel.left() + pad, panel.top() + pad + static_cast<double>(i) * pitch + metrics.ascent());
+    p.drawText(at, lines[i]);
+    AddInk(ink, QRectF(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(lines[i]), metrics.height()));
   }
+  return panel;
 }
 
 }  // namespace
@@ -274,6 +309,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.fillRect(rect(), kScreen);
   painted_.clear();
+  items_.clear();
   const Display& d = scorer_.display();
 
   // The board: the menu picture between matches, the backdrop during a match.
@@ -367,6 +403,8 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
   const bool live = c.enabled && (!c.parent || c.parent->enabled);
   const QString text = ToQString(c.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
   const double radius = std::max(2.0, 90 * s);
+  PaintedItem item{c.name, r, true, {}};
+  QRectF* ink = &item.text;
   p.save();
   if (!live) p.setOpacity(0.4);
 
@@ -383,7 +421,8 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     p.setPen(QPen(c.focused ? kAccent : kEdge, std::max(1.0, 22 * s)));
     p.setBrush(g);
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
-    FitText(p, r.adjusted(4, 2, -4, -2), text, px, false, true, Align::kCenter, QColor(0xf4, 0xf7, 0xff));
+    FitText(p, r.adjusted(4, 2, -4, -2), text, px, false, true, Align::kCenter, QColor(0xf4, 0xf7, 0xff), false,
+            ink);
   } else if (StartsWith(c.name, "chk")) {
     const double box = std::min(r.height() * 0.62, r.width() * 0.3);
     const QRectF b(r.left() + 2, r.center().y() - box / 2, box, box);
@@ -399,23 +438,25 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
       p.setBrush(Qt::NoBrush);
       p.drawPath(tick);
     }
-    FitText(p, r.adjusted(box + 8, 0, 0, 0), text, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5));
+    FitText(p, r.adjusted(box + 8, 0, 0, 0), text, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5), false,
+            ink);
   } else if (StartsWith(c.name, "opt")) {
     p.setPen(QPen(c.checked ? kAccent : kEdge, std::max(1.0, 22 * s)));
     p.setBrush(c.checked ? kAccent : QColor(0x10, 0x16, 0x24));
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), r.height() / 2.2, r.height() / 2.2);
     FitText(p, r, text + QStringLiteral("P"), px, false, true, Align::kCenter,
-            c.checked ? QColor(0x14, 0x10, 0x02) : QColor(0xe0, 0xe8, 0xf5));
+            c.checked ? QColor(0x14, 0x10, 0x02) : QColor(0xe0, 0xe8, 0xf5), false, ink);
   } else if (StartsWith(c.name, "cbo")) {
     p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
     p.setBrush(QColor(0x0c, 0x11, 0x1c));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
-    const QString item = c.listIndex >= 0 && c.listIndex < static_cast<int>(c.items.size())
+    const QString entry = c.listIndex >= 0 && c.listIndex < static_cast<int>(c.items.size())
                              ? ToQString(c.items[static_cast<std::size_t>(c.listIndex)])
                              : QString();
-    FitText(p, r.adjusted(8, 0, -r.height(), 0), item, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5));
+    FitText(p, r.adjusted(8, 0, -r.height(), 0), entry, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5), false,
+            ink);
     FitText(p, QRectF(r.right() - r.height(), r.top(), r.height(), r.height()), QStringLiteral("\u25BC"), px * 0.8,
-            false, false, Align::kCenter, kAccent);
+            false, false, Align::kCenter, kAccent, false, ink);
   } else if (c.name == "fraVsStats") {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0x0a, 0x10, 0x1e));
@@ -428,18 +469,28 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
     p.drawRoundedRect(r, radius, radius);
   } else if (StartsWith(c.name, "picMarks") || StartsWith(c.name, "picTempMarks")) {
-    PaintMarkSymbol(p, r, c.markCount, WinColor(c.foreColor), WinColor(c.backColor), c.markFlag);
-    if (!c.text.empty()) FitText(p, r, text, px, false, true, Align::kCenter, WinColor(c.foreColor));
+    // The symbol's strokes (15..785 of its 855 picture, centred on 400) fill the box's largest
+    // square, so a mark reads as large as its box; the rest of the picture is clipped.
+    p.fillRect(r, WinColor(c.backColor));
+    p.setClipRect(r);
+    const double side = std::min(r.width(), r.height()) * 855.0 / 770.0;
+    const QRectF picture(r.center().x() - side * 400.0 / 855.0, r.center().y() - side * 400.0 / 855.0, side, side);
+    PaintMarkSymbol(p, picture, c.markCount, WinColor(c.foreColor), WinColor(c.backColor), c.markFlag);
+    p.setClipping(false);
+    if (!c.text.empty()) FitText(p, r, text, px, false, true, Align::kCenter, WinColor(c.foreColor), false, ink);
   } else if (StartsWith(c.name, "lineClosed")) {
     p.fillRect(r, WinColor(c.foreColor));
   } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
-    PaintBand(p, r, text, px);
+    item.filled = !text.trimmed().isEmpty();
+    PaintBand(p, r, text, px, ink);
   } else {
     // Labels.
     const bool filled = !IsSystemColor(c.backColor) && c.opaque;
+    item.filled = false;
     QColor fore = WinColor(c.foreColor);
     if (c.name == "lblFooter" || c.name == "lblMarkEffect" || c.name == "lblEffect") {
       if (c.name != "lblEffect" && c.opaque) {
+        item.filled = true;
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, QColor(0x14, 0x22, 0x3a));
         g.setColorAt(1, QColor(0x07, 0x0c, 0x18));
@@ -448,26 +499,31 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
         p.drawRoundedRect(r, radius, radius);
       }
       if (IsSystemColor(c.foreColor)) fore = kAccent;
-      FitText(p, r.adjusted(6, 0, -6, 0), text, px, false, true, Align::kCenter, fore, true);
+      FitText(p, r.adjusted(6, 0, -6, 0), text, px, false, true, Align::kCenter, fore, true, ink);
     } else if (c.name == "lblRanking") {
       // Armed (transparent and empty) it shows nothing; shown it is the ranking panel.
-      if (c.opaque) PaintRanking(p, r, text, px, s);
-      else FitText(p, r, text, px, true, false, Align::kLeft, Legible(fore));
+      if (c.opaque) {
+        item.box = PaintRanking(p, r, text, px, s, ink);
+        item.filled = !item.box.isEmpty();
+      } else {
+        FitText(p, r, text, px, true, false, Align::kLeft, Legible(fore), false, ink);
+      }
     } else if (StartsWith(c.name, "lblCuAwards")) {
       // Table columns: the rows on the shared grid; the award lists flush left as a block.
       const LineAlign align = c.alignment == 2 ? LineAlign::kCenter : LineAlign::kBlock;
       PaintLines(p, r.adjusted(4, 0, -4, 0), LabelLines(text), columnPitch_, px, align == LineAlign::kBlock, align,
-                 Legible(fore));
+                 Legible(fore), ink);
     } else if (c.parent && c.parent->name == "fraVsStats") {
       // The panel is the background of its labels; their rows line up with the captions.
       const QStringList lines = LabelLines(text);
       if (lines.size() > 2)
         PaintLines(p, r, lines, r.height() / static_cast<double>(lines.size()), px, false, LineAlign::kCenter,
-                   Legible(fore));
+                   Legible(fore), ink);
       else
-        FitText(p, r, text, px, false, true, Align::kCenter, Legible(fore));
+        FitText(p, r, text, px, false, true, Align::kCenter, Legible(fore), false, ink);
     } else {
       if (filled) {
+        item.filled = true;
         const QColor back = WinColor(c.backColor);
         const bool black = c.backColor == kColorBlack;
         p.setPen(black ? QPen(QColor(fore.red(), fore.green(), fore.blue(), 110), std::max(1.0, 20 * s)) : Qt::NoPen);
@@ -479,10 +535,11 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
       const bool fixed = FixedPitch(c.name);
       const bool big = c.fontSize >= 30;
       FitText(p, fixed ? r.adjusted(6, 4, -6, -4) : r.adjusted(2, 0, -2, 0), text, px, fixed, !fixed, AlignmentOf(c),
-              fore, big && !filled);
+              fore, big && !filled, ink);
     }
   }
   p.restore();
+  if (item.filled || !item.text.isNull()) items_.push_back(std::move(item));
 }
 
 void BoardView::PaintSegmentButtons(QPainter& p) {
@@ -503,9 +560,9 @@ void BoardView::PaintSegmentButtons(QPainter& p) {
 
 std::string BoardView::ControlAt(const QPoint& point) const {
   const Display& d = scorer_.display();
-  const double s = Scale();
+  const QPointF s = Scales();
   const QPointF o = Origin();
-  const QPoint twips(static_cast<int>((point.x() - o.x()) / s), static_cast<int>((point.y() - o.y()) / s));
+  const QPoint twips(static_cast<int>((point.x() - o.x()) / s.x()), static_cast<int>((point.y() - o.y()) / s.y()));
   if (d.fraDirectInput.Shown())
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column <= 20; ++column)

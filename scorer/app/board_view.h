@@ -1,6 +1,6 @@
 #pragma once
-// Paints the engine's Display: every control at its place in twips, scaled with the widget and
-// letterboxed, in the look of a dart machine's board. Clicks go back to the engine by name.
+// Paints the engine's Display: every control at its place in twips, scaled to fill the widget
+// (letterboxed only when the widget is far from the form's shape), in the look of a dart machine's board. Clicks go back to the engine by name.
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -40,6 +40,15 @@ class BoardView : public QWidget {
   // Schedules one paint when the Display or the menu picture changed since the last call, and
   // returns the part scheduled (empty: nothing changed).
   QRegion Refresh();
+  // What the last paint put on the screen of each control drawn, in pixels: the box it was given
+  // (the ranking: its panel), whether the box itself was filled or framed, and the ink of its text.
+  struct PaintedItem {
+    std::string name;
+    QRectF box;
+    bool filled = false;
+    QRectF text;
+  };
+  const std::vector<PaintedItem>& PaintedItems() const { return items_; }
 
  signals:
   void engineTouched();
@@ -52,6 +61,9 @@ class BoardView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Pixels per twip across and down (the form is stretched a little to fill a screen of nearly
+  // its shape), and the one scale of fonts and strokes.
+  QPointF Scales() const;
   double Scale() const;
   QPointF Origin() const;
   void PaintControl(QPainter& p, const Control& c);
@@ -69,6 +81,7 @@ class BoardView : public QWidget {
   int seenMenuPicture_ = -1;
   std::string pressed_;
   std::vector<std::string> painted_;
+  std::vector<PaintedItem> items_;
   double columnPitch_ = 0;  // row pitch in pixels shared by the columns of the statistics screen
 };
 

@@ -13,6 +13,7 @@
 #include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -141,7 +142,8 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
   d.lblFooter.SetVisible(false);
   d.lblMarkEffect.SetText(d.lblFooter.text);
   d.lblMarkEffect.SetVisible(true);
-  const int size = std::max(16, view_.ToPixels(0, 0, 3255, 3255).width());
+  PlaceMarksEffect(d, cricket);
+  const int size = std::max(16, view_.ToPixels(0, 0, d.picEffect[1].width, d.picEffect[1].height).width());
   for (int i = 1; i <= 3; ++i)
     view_.markImages[static_cast<std::size_t>(i)] =
         DrawMarkSymbol(scorer_.iDartMarkCount[static_cast<std::size_t>(i)], colour, size);

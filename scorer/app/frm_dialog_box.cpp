@@ -17,7 +17,8 @@ namespace quiverly {
 namespace {
 int Px(int twips) { return static_cast<int>(twips * kDialogScale); }
 constexpr int kWidth = 4455;
-constexpr int kMessageHeight = 615;
+// The message ends where the picker's upper buttons begin (top 600).
+constexpr int kMessageHeight = 600;
 }  // namespace
 
 frmDialogBox::frmDialogBox(int result, const KeyCodeMap& keys, QWidget* owner)
@@ -30,7 +31,7 @@ frmDialogBox::frmDialogBox(int result, const KeyCodeMap& keys, QWidget* owner)
   lblMessage_->setObjectName(QStringLiteral("lblMessage"));
   lblMessage_->setAlignment(Qt::AlignCenter);
   lblMessage_->setWordWrap(true);
-  lblMessage_->setGeometry(Px(120), Px(60), Px(kWidth - 240), Px(kMessageHeight));
+  lblMessage_->setGeometry(Px(120), 0, Px(kWidth - 240), Px(kMessageHeight));
   txtRound_ = new QLineEdit(this);
   txtRound_->setObjectName(QStringLiteral("txtRound"));
   txtRound_->setAlignment(Qt::AlignCenter);

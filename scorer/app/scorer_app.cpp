@@ -89,11 +89,9 @@ bool ScorerApp::Start() {
   connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });
   connect(window_.get(), &frmMainWindow::engineTouched, this, &ScorerApp::Mirror);
   connect(window_->Endpoint(), &TitledEndpoint::activateRequested, this, &ScorerApp::BringToFront);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect avail = screen->availableGeometry();
-    const QSize want(std::min(avail.width() * 9 / 10, 1792), std::min(avail.height() * 9 / 10, 1024));
-    if (want.width() > 300 && want.height() > 200) window_->resize(want);
-  }
+  // The scoreboard takes the whole screen, placed there by hand as well: without a window manager
+  // nobody would maximise it.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
   window_->show();
   window_->activateWindow();
   if (splash_ && splash_->isVisible()) splash_->raise();

@@ -32,20 +32,34 @@ class Shooter {
 
   void Run() {
     QDir().mkpath(folder_);
-    app_.Window()->resize(1600, 914);
+    app_.Window()->resize(1920, 1080);
     app_.Pump(600);
-    Save(app_.Window(), "menu");
+    SaveBoard("menu");
     Splash();
     Dialogs();
     HelpWindow();
     Match();
     CricketMatch();
+    ShortMatch(8, 2, "cricket_2p", {"T20", "D19", "SBL"});
+    ShortMatch(13, 4, "zero_one_4p", {"T20", "T19", "D16"});
     CricketPutOut();
     app_.Exit();
   }
 
  private:
   void Save(QWidget* w, const char* name) { w->grab().save(folder_ + "/" + name + ".png"); }
+  // The main window at each of the screen sizes players have: NAME_1366.png, NAME_1920.png and
+  // NAME_3840.png.
+  void SaveBoard(const char* name) {
+    QWidget* w = app_.Window();
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+      w->resize(size);
+      QApplication::processEvents();
+      w->grab().save(folder_ + "/" + name + "_" + QString::number(size.width()) + ".png");
+    }
+    w->resize(1920, 1080);
+    QApplication::processEvents();
+  }
 
   // Runs `open`, which shows a modal window; the window is photographed and then answered.
   void WithModal(const char* name, const std::function<void()>& open, const std::function<void(QWidget*)>& answer) {
@@ -147,7 +161,7 @@ class Shooter {
     // Round 1: a ton eighty; its pictures play over the board.
     Dart("T20");
     Dart("T20");
-    QTimer::singleShot(1600, [this] { Save(app_.Window(), "award"); });
+    QTimer::singleShot(1600, [this] { SaveBoard("award"); });
     Dart("T20");
     app_.Pump(2500);
     Change();
@@ -159,18 +173,18 @@ class Shooter {
     }
     Dart("T17");
     Dart("S17");
-    Save(app_.Window(), "countup");
+    SaveBoard("countup");
     // The on-screen segment buttons, shown and hidden by a double click on the board.
     s_.DblClick("frmMainWindow");
     app_.Pump(200);
-    Save(app_.Window(), "segment_buttons");
+    SaveBoard("segment_buttons");
     s_.DblClick("frmMainWindow");
     Dart("DBL");
     Change();
     // The last dart of the last turn ends the match.
     for (const char* dart : {"S12", "S12", "T06"}) Dart(dart);
     app_.Pump(800);
-    Save(app_.Window(), "result");
+    SaveBoard("result");
     StatsScreens();
     // A short match is not ranked: the ranking over the menu is shown from a written one.
     s_.Click("btnMenu");
@@ -178,7 +192,7 @@ class Shooter {
     WriteRanking();
     s_.DblClick("frmMainWindow");
     app_.Pump(300);
-    Save(app_.Window(), "ranking");
+    SaveBoard("ranking");
   }
 
   // Count-Up (bull separate) rankings, a Japanese name among them.
@@ -221,10 +235,10 @@ class Shooter {
     s_.iGameKind = k501;
     s_.resultScreen()->ShowStatsScreen(false);
     app_.Pump(300);
-    Save(app_.Window(), "result_vs");
+    SaveBoard("result_vs");
     s_.Click("btnDispAnother");
     app_.Pump(300);
-    Save(app_.Window(), "result_vs_columns");
+    SaveBoard("result_vs_columns");
     s_.display().fraVsStats.SetVisible(false);
     s_.display().btnDispAnother.SetVisible(false);
 
@@ -242,11 +256,11 @@ class Shooter {
     s_.iGameKind = kCricketCountUp;
     s_.resultScreen()->ShowStatsScreen(false);
     app_.Pump(300);
-    Save(app_.Window(), "result_cricket_countup");
+    SaveBoard("result_cricket_countup");
     s_.iGameKind = kBullShoot;
     s_.resultScreen()->ShowStatsScreen(false);
     app_.Pump(300);
-    Save(app_.Window(), "result_bull_shoot");
+    SaveBoard("result_bull_shoot");
     s_.iGameKind = kind;
     s_.iPlayerMax = players;
   }
@@ -284,7 +298,16 @@ class Shooter {
     Dart("T18");
     Dart("S15");
     app_.Pump(300);
-    Save(app_.Window(), "cricket");
+    SaveBoard("cricket");
+  }
+
+  // A first turn of a match, for the layout of its player count.
+  void ShortMatch(int kind, int players, const char* name, const std::vector<const char*>& darts) {
+    NewMatch(kind, players, {});
+    app_.Pump(300);
+    for (const char* dart : darts) Dart(dart);
+    app_.Pump(300);
+    SaveBoard(name);
   }
 
   // Cut Throat, three players: player 1 starts at 50 with six numbers closed, player 3 at 100;
@@ -309,7 +332,7 @@ class Shooter {
     Dart("DBL");
     Dart("DBL");
     app_.Pump(300);
-    Save(app_.Window(), "cricket_putout");
+    SaveBoard("cricket_putout");
     WithModal("question_menu", [this] { s_.Click("btnMenu"); },
               [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
     app_.Pump(600);

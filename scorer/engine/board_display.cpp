@@ -1,6 +1,7 @@
 // The scoreboard procedures shared by the games: player highlight and target text, the list of
 // all rounds, the round label.
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/count_up.h"
 #include "scorer/engine/games/cricket.h"
 #include "scorer/engine/games/game.h"
@@ -18,12 +19,7 @@ void Scorer::ShowShootAt(int player) {
   d.lblScore.SetFontSize(randomSeg ? 120 : 210);
   d.lblScore.SetTop(randomSeg ? 3560 : 2160);
   d.lblScore.SetHeight(randomSeg ? 2695 : 4095);
-  if (iGameKind != kCricket) {
-    d.lblPlayerLabel[1].SetLeft(360);
-    d.lblPlayerCount[1].SetLeft(360);
-    d.lblPlayerLabel[2].SetLeft(3720);
-    d.lblPlayerCount[2].SetLeft(3720);
-  }
+  if (iGameKind != kCricket) PlacePlayerColumns(d);
   for (int j = 2; j <= 4; ++j) {
     d.lblPlayerLabel[j].SetVisible(j <= iPlayerMax);
     d.lblPlayerCount[j].SetVisible(j <= iPlayerMax);
@@ -81,15 +77,22 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
   list.SetText("");
   list.SetVisible(true);
   if (!settings_.On(Setting::kShowAllScores) || iGameKind == kBullShoot) return;
+  list.SetWidth(kRoundListWidth);
   if (iGameKind == kCountUp) {
     list.SetTop(2040);
     list.SetLeft(120);
     list.SetHeight(5415);
   } else if (iGameKind == kCricket) {
-    // Opposite the turn's mark indicators, clear of the mark columns.
+    // In the outer column the turn's mark indicators leave free; four players leave none.
+    const int left = CricketRoundListLeft(iPlayerMax, player);
+    if (left < 0) {
+      list.SetVisible(false);
+      return;
+    }
     list.SetTop(2040);
     list.SetHeight(5415);
-    list.SetLeft(TempMarksOnRight(iPlayerMax, player) ? 120 : 10980);
+    list.SetLeft(left);
+    list.SetWidth(kCricketOuterColumnWidth);
   } else {
     list.SetTop(1080);
     list.SetLeft(120);

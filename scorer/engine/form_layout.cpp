@@ -1,8 +1,10 @@
 #include "scorer/engine/form_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "scorer/engine/display.h"
+#include "scorer/engine/games/cricket.h"
 
 namespace quiverly {
 
@@ -31,7 +33,7 @@ constexpr Placement kPlacements[] = {
     {"lblRoundScore", 6360, 360, 1095, 720, 36},
     {"lblDart", 12960, 360, 2160, 720, 36},
     {"lblShootAt", 3600, 1800, 11640, 420, 18},
-    {"lblScoreAll", 120, 2040, 3360, 5415, 16},
+    {"lblScoreAll", 120, 2040, kRoundListWidth, 5415, 16},
     {"lblScore", 3600, 2160, 8280, 4095, 210},
     {"lblCount(1)", 12000, 2280, 3240, 1200, 40},
     {"lblCount(2)", 12000, 3600, 3240, 1200, 40},
@@ -73,13 +75,13 @@ constexpr Placement kPlacements[] = {
     {"fraCriTempMarks", 120, 2040, 3240, 5400, 9},
     // Cricket: the numbers inside fraCricketNumber, a close line across each row, and the turn's
     // three indicators inside fraCriTempMarks (the mark boxes are placed per match).
-    {"lblCriNumber(0)", 0, 60, 2160, 720, 30},
-    {"lblCriNumber(1)", 0, 825, 2160, 720, 30},
-    {"lblCriNumber(2)", 0, 1590, 2160, 720, 30},
-    {"lblCriNumber(3)", 0, 2355, 2160, 720, 30},
-    {"lblCriNumber(4)", 0, 3120, 2160, 720, 30},
-    {"lblCriNumber(5)", 0, 3885, 2160, 720, 30},
-    {"lblCriNumber(6)", 0, 4650, 2160, 720, 30},
+    {"lblCriNumber(0)", 0, 0, 2160, 1160, 44},
+    {"lblCriNumber(1)", 0, 1175, 2160, 1160, 44},
+    {"lblCriNumber(2)", 0, 2350, 2160, 1160, 44},
+    {"lblCriNumber(3)", 0, 3525, 2160, 1160, 44},
+    {"lblCriNumber(4)", 0, 4700, 2160, 1160, 44},
+    {"lblCriNumber(5)", 0, 5875, 2160, 1160, 44},
+    {"lblCriNumber(6)", 0, 7050, 2160, 1160, 44},
     {"lineClosed(0)", 4560, 2445, 6300, 60, 9},
     {"lineClosed(1)", 4560, 3210, 6300, 60, 9},
     {"lineClosed(2)", 4560, 3975, 6300, 60, 9},
@@ -105,9 +107,10 @@ constexpr Placement kPlacements[] = {
     {"imgEffect(7)", 0, 0, kBoardWidth, kBoardHeight, 9},
     {"imgEffect(8)", 0, 0, kBoardWidth, kBoardHeight, 9},
     {"imgEffect(9)", 0, 0, kBoardWidth, kBoardHeight, 9},
-    {"picEffect(1)", 2200, 3000, 3255, 3255, 9},
-    {"picEffect(2)", 6055, 3000, 3255, 3255, 9},
-    {"picEffect(3)", 9910, 3000, 3255, 3255, 9},
+    // The marks effect: over the big score, between the round list and the darts.
+    {"picEffect(1)", 3600, 2887, 2640, 2640, 9},
+    {"picEffect(2)", 6420, 2887, 2640, 2640, 9},
+    {"picEffect(3)", 9240, 2887, 2640, 2640, 9},
     // The on-screen segment buttons: a strip across the board that moves down on a double click.
     {"fraDirectInput", 0, 120, kBoardWidth, 2400, 10},
     {"lblDirectInput(1)", 60, 60, 600, 720, 12},
@@ -182,6 +185,9 @@ constexpr Caption kCaptions[] = {
     {"lblDirectInput(1)", "T"},
     {"lblDirectInput(2)", "D"},
     {"lblDirectInput(3)", "S"},
+    // Cricket shows no round score: the band names the two counters under it.
+    {"lblCriHeader(0)",
+     "  ROUND                                                                                          DART"},
 };
 
 // What the buttons with a one-character caption do, for a player who cannot read it.
@@ -226,6 +232,117 @@ void ApplyFormLayout(Display& display) {
     if (Control* c = display.Find(caption.name)) c->text = std::string(caption.text);
   for (const Caption& tip : kToolTips)
     if (Control* c = display.Find(tip.name)) c->toolTip = std::string(tip.text);
+}
+
+namespace {
+
+const Placement* PlacementOf(std::string_view name) {
+  for (const Placement& p : kPlacements)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+void Place(Control& c, int left, int top, int width, int height) {
+  c.SetLeft(left);
+  c.SetTop(top);
+  c.SetWidth(width);
+  c.SetHeight(height);
+}
+
+void PlaceAsDesigned(Display& display, std::string_view name) {
+  const Placement* p = PlacementOf(name);
+  Control* c = display.Find(name);
+  if (p && c) Place(*c, p->left, p->top, p->width, p->height);
+}
+
+// Cricket: four columns around the number frame, 120 twips apart across the board.
+constexpr int kCriColumnLeft[4] = {120, 3360, 8880, 12120};
+constexpr int kCriColumnWidth = kCricketOuterColumnWidth;
+constexpr int kCriNumbersLeft = 6600;
+constexpr int kCriNumbersWidth = 2160;
+static_assert(kCriColumnLeft[1] + kCriColumnWidth + 120 == kCriNumbersLeft);
+static_assert(kCriNumbersLeft + kCriNumbersWidth + 120 == kCriColumnLeft[2]);
+static_assert(kCriColumnLeft[3] + kCriColumnWidth + 120 == kBoardWidth);
+// Rows of marks from under the round line; a mark is a tenth of the board high, read from afar.
+constexpr int kCriMarkTop = 1140;
+constexpr int kCriMarkSize = 1160;
+constexpr int kCriMarkPitch = 1175;
+static_assert(kCriMarkSize * 10 >= kBoardHeight);
+constexpr int kCriMarksBottom = kCriMarkTop + 6 * kCriMarkPitch + kCriMarkSize;
+// The players' names and scores under their mark columns, above the footer.
+constexpr int kCriNameTop = kCriMarksBottom + 60;
+constexpr int kCriNameHeight = 480;
+constexpr int kCriScoreTop = kCriNameTop + kCriNameHeight;
+constexpr int kCriScoreHeight = 10860 - kCriScoreTop;
+static_assert(kCriScoreHeight >= 840);
+// More than two players take the outer columns: the indicators go into the round line, between
+// the round and the dart counters.
+constexpr int kCriStripLeft = 4440, kCriStripTop = 360, kCriStripWidth = 8400, kCriStripHeight = 720;
+
+// The column of a player: with one or two players the two beside the numbers.
+int CricketColumn(int players, int player) { return players <= 2 ? player : player - 1; }
+
+}  // namespace
+
+void PlacePlayerColumns(Display& display) {
+  for (int p = 1; p <= 4; ++p) {
+    PlaceAsDesigned(display, "lblPlayerLabel(" + std::to_string(p) + ")");
+    PlaceAsDesigned(display, "lblPlayerCount(" + std::to_string(p) + ")");
+  }
+}
+
+void PlaceCricketBoard(Display& d, int players, int player) {
+  players = std::clamp(players, 1, 4);
+  for (int p = 1; p <= players; ++p) {
+    const int left = kCriColumnLeft[CricketColumn(players, p)];
+    Place(d.lblPlayerLabel[p], left, kCriNameTop, kCriColumnWidth, kCriNameHeight);
+    Place(d.lblPlayerCount[p], left, kCriScoreTop, kCriColumnWidth, kCriScoreHeight);
+    for (int k = 0; k < 7; ++k)
+      Place(d.picMarks[p][k], left + (kCriColumnWidth - kCriMarkSize) / 2, kCriMarkTop + k * kCriMarkPitch,
+            kCriMarkSize, kCriMarkSize);
+  }
+  Place(d.fraCricketNumber, kCriNumbersLeft, kCriMarkTop, kCriNumbersWidth, kCriMarksBottom - kCriMarkTop);
+  // The close line runs through the row from the first player's marks to the last one's.
+  const int first = kCriColumnLeft[CricketColumn(players, 1)] + (kCriColumnWidth - kCriMarkSize) / 2 - 120;
+  const int last = kCriColumnLeft[CricketColumn(players, std::max(players, 2))] +
+                   (kCriColumnWidth + kCriMarkSize) / 2 + 120;
+  for (int k = 0; k < 7; ++k) {
+    Place(d.lblCriNumber[k], 0, k * kCriMarkPitch, kCriNumbersWidth, kCriMarkSize);
+    Place(d.lineClosed[k], first, kCriMarkTop + k * kCriMarkPitch + kCriMarkSize / 2 - 30, last - first, 60);
+  }
+  if (players <= 2) {
+    Place(d.fraCriTempMarks, TempMarksOnRight(players, player) ? kCriColumnLeft[3] : kCriColumnLeft[0], 2040,
+          kCriColumnWidth, 5400);
+    for (int i = 1; i <= 3; ++i) {
+      PlaceAsDesigned(d, "picTempMarks(" + std::to_string(i) + ")");
+      PlaceAsDesigned(d, "lblMarkNum(" + std::to_string(i) + ")");
+    }
+  } else {
+    Place(d.fraCriTempMarks, kCriStripLeft, kCriStripTop, kCriStripWidth, kCriStripHeight);
+    constexpr int kPitch = 2800, kBox = 660;
+    for (int i = 1; i <= 3; ++i) {
+      const int left = 120 + (i - 1) * kPitch;
+      Place(d.picTempMarks[i], left, 30, kBox, kBox);
+      Place(d.lblMarkNum[i], left + kBox + 60, 30, kPitch - kBox - 240, kBox);
+    }
+  }
+}
+
+int CricketRoundListLeft(int players, int player) {
+  if (players <= 2) return TempMarksOnRight(players, player) ? kCriColumnLeft[0] : kCriColumnLeft[3];
+  return players == 3 ? kCriColumnLeft[3] : -1;
+}
+
+void PlaceMarksEffect(Display& d, bool cricket) {
+  if (cricket) {
+    // Two on the left of the numbers, one on the right.
+    constexpr int kSize = 2880, kTop = (kCriMarkTop + kCriMarksBottom - kSize) / 2;
+    Place(d.picEffect[1], 300, kTop, kSize, kSize);
+    Place(d.picEffect[2], 300 + kSize + 240, kTop, kSize, kSize);
+    Place(d.picEffect[3], kCriColumnLeft[2] + (2 * kCriColumnWidth + 120 - kSize) / 2, kTop, kSize, kSize);
+  } else {
+    for (int i = 1; i <= 3; ++i) PlaceAsDesigned(d, "picEffect(" + std::to_string(i) + ")");
+  }
 }
 
 bool OnBoardDisplay(std::string_view name) {

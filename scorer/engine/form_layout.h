@@ -24,6 +24,24 @@ inline constexpr int kVsPanelHeight = 8520;
 // relative to the frame.
 void ApplyFormLayout(Display& display);
 
+// The players' name and score columns of every game but cricket, as designed (cricket moves them).
+void PlacePlayerColumns(Display& display);
+
+// Cricket: the number frame in the middle, each player's mark column above his name and score
+// (two columns on each side), marks a tenth of the board high. The turn's three indicators stand
+// in an outer column with one or two players (on the side of the player who is up) and in the
+// round line with more, so they never cover a player's marks.
+void PlaceCricketBoard(Display& display, int players, int player);
+// The cricket round list's left edge: the outer column the indicators leave free, or -1 when
+// every column is taken (four players).
+int CricketRoundListLeft(int players, int player);
+inline constexpr int kCricketOuterColumnWidth = 3120;
+// The round list of the other games.
+inline constexpr int kRoundListWidth = 3360;
+
+// The three big marks of the marks effect; in cricket they leave the number frame in view.
+void PlaceMarksEffect(Display& display, bool cricket);
+
 // Controls that sit on the board display (picBackFrame) and vanish with it while an effect plays.
 bool OnBoardDisplay(std::string_view name);
 // The control is on the board display itself or sits in a frame that is (the board hides it).

@@ -22,7 +22,8 @@ fail() {
 
 DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr >/dev/null
 usr="$root/dest/usr"
-for f in bin/quiverly bin/quiverly-script bin/quiverly-post bin/padlink \
+for f in bin/quiverly bin/quiverly-script bin/quiverly-post bin/padlink bin/boardwire \
+    lib/quiverly/libhidbridge.so lib/udev/rules.d/70-quiverly-usbio.rules share/man/man1/boardwire.1.gz \
     share/quiverly/QUIVERLY.ini share/quiverly/KEYCODE.ini share/quiverly/ARRANGE.ini \
     share/quiverly/RESOURCE.ini share/quiverly/HELP/QUIVHELP.html share/quiverly/MOVIE \
     share/doc/quiverly/QUIVHELP.html share/applications/quiverly.desktop \
@@ -43,12 +44,29 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 folder="$HOME/.local/share/quiverly"
 
 # Every program explains itself without a display (the manual pages are made from this).
-for p in quiverly quiverly-script quiverly-post padlink; do
+for p in quiverly quiverly-script quiverly-post padlink boardwire; do
   "$usr/bin/$p" --help >/dev/null || fail "$p --help"
   "$usr/bin/$p" --version | grep -q "^$p [0-9]" || fail "$p --version"
 done
-# Neither does the pad start without a display.
+# Neither does the pad start without a display, nor the USB-IO driver.
 if "$usr/bin/padlink" >/dev/null 2>&1; then fail "the pad ran without a display"; fi
+if "$usr/bin/boardwire" >/dev/null 2>&1; then fail "the USB-IO driver ran without a display"; fi
+# The installed driver finds its library and, through it, the simulated board.
+if [ -n "${QUIVERLY_SIM_HIDAPI:-}" ]; then
+  sim="$root/sim"
+  mkdir -p "$sim"
+  HIDBRIDGE_HIDAPI="$QUIVERLY_SIM_HIDAPI" USBIO_SIM_DIR="$sim" QT_QPA_PLATFORM=offscreen \
+    QUIVERLY_HOME="$usr/share/quiverly" "$usr/bin/boardwire" >"$root/boardwire.log" 2>&1 &
+  driver_pid=$!
+  tries=0
+  until grep -q '^open 0$' "$sim/log" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || { kill "$driver_pid"; fail "the installed driver never opened the board: $(cat "$root/boardwire.log")"; }
+    sleep 0.1
+  done
+  kill "$driver_pid"
+  wait "$driver_pid" 2>/dev/null || true
+fi
 # The scorer without a display says so in one line and fails, before Qt is asked.
 if "$usr/bin/quiverly" >"$root/out" 2>"$root/err"; then fail "the scorer ran without a display"; fi
 [ "$(wc -l <"$root/err")" -eq 1 ] || fail "not one line without a display: $(cat "$root/err")"

@@ -6,6 +6,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/zero_one.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/scorer.h"
@@ -17,10 +18,6 @@ constexpr const char* kCrLf = "\r\n";
 constexpr int kSndNoCount = 59;
 constexpr int kNumbers[kCricketSlots] = {20, 19, 18, 17, 16, 15, 25};
 constexpr const char* kSpoiler[kCricketSlots] = {"S", "P", "O", "I", "L", "E", "R"};
-// Mark boxes: the rows of the number frame and the columns beside it.
-constexpr int kMarkBox = 720;
-constexpr int kMarkPitch = 765;
-constexpr int kMarkTop = 2100;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
@@ -48,25 +45,9 @@ void CricketGame::DrawBox(int player, int slot) {
 void CricketGame::LayOutMarks(int player) {
   Scorer& s = s_;
   Display& d = s.display();
-  const bool wide = s.iPlayerMax > 2;
-  // Few players: the columns stand close around the numbers; four: two on each side.
-  const int labelLeft[5] = {0, wide ? 360 : 3720, wide ? 3720 : 9000, 9000, 12120};
-  const int markLeft[5] = {0, wide ? 4680 : 5520, wide ? 5640 : 8940, 8940, 9900};
-  for (int p = 1; p <= 4; ++p) {
-    if (p <= 2 || wide) {
-      d.lblPlayerLabel[p].SetLeft(labelLeft[p]);
-      d.lblPlayerCount[p].SetLeft(labelLeft[p]);
-    }
-    for (int k = 0; k < kCricketSlots; ++k) {
-      Control& box = d.picMarks[p][k];
-      box.SetLeft(markLeft[p]);
-      box.SetTop(kMarkTop + k * kMarkPitch);
-      box.SetWidth(kMarkBox);
-      box.SetHeight(kMarkBox);
-      box.SetVisible(p <= s.iPlayerMax);
-    }
-  }
-  d.fraCriTempMarks.SetLeft(TempMarksOnRight(s.iPlayerMax, player) ? 12120 : 120);
+  PlaceCricketBoard(d, s.iPlayerMax, player);
+  for (int p = 1; p <= 4; ++p)
+    for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(p <= s.iPlayerMax);
   d.fraCriTempMarks.SetVisible(true);
   for (int i = 1; i <= 3; ++i) {
     d.picTempMarks[i].SetForeColor(kPlayerColor[U(player)]);

@@ -7,14 +7,12 @@
 #include "scorer/engine/records/high_scores.h"
 #include "scorer/engine/records/ranking_display.h"
 #include "scorer/engine/records/ranking_rules.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/records/result_screen.h"
 
 namespace quiverly {
 namespace {
 
-// The window's client area when the host has not told its size.
-constexpr int kStandardWindowWidth = 14055;
-constexpr int kStandardWindowHeight = 10155;
 constexpr int kNoComputerSeat = 4;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -102,8 +100,10 @@ void MatchResultScreen::ShowRanking() {
     label.SetVisible(false);
     return;
   }
-  const int width = d.frmMainWindow.width > 0 ? d.frmMainWindow.width : kStandardWindowWidth;
-  const int height = d.frmMainWindow.height > 0 ? d.frmMainWindow.height : kStandardWindowHeight;
+  // Proportions of the board, the window's part that shows the game: measured on the whole form
+  // the box would run into the control panel on its right.
+  const int width = kBoardWidth;
+  const int height = kBoardHeight;
   label.SetWidth(static_cast<int>(std::lround(width * 0.65)));
   label.SetHeight(static_cast<int>(std::lround(height * 0.6)));
   label.SetLeft(static_cast<int>(std::lround(width / 6.5)));
