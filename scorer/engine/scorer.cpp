@@ -101,6 +101,9 @@ void Scorer::Activate() {
     display_.chkCenter.SetVisible(false);
     display_.chkEnableSingleOpe.SetVisible(false);
   }
+  // The title companions find the window by: at once, not on the first key-scan tick.
+  if (mainTitle_.empty()) mainTitle_ = GetMainTitle();
+  display_.frmMainWindow.SetText(mainTitle_);
   Pump(0);
   tmrKeyScan.SetEnabled(true, NowMs());
 }
