@@ -28,7 +28,8 @@ bool ZeroOneGame::NoBull(int p) const { return !s_.bFatBull && z_.bNoBull[U(p)];
 
 std::string ZeroOneGame::Advice(int player, int dartsThrown) const {
   const std::size_t p = U(player);
-  return GetArrangeHint(dartsThrown, s_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], s_.bFatBull, NoBull(player));
+  if (!hints_) return "";
+  return ArrangeHintIn(*hints_, dartsThrown, s_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], s_.bFatBull, NoBull(player));
 }
 
 void ZeroOneGame::ShowRule(int player) {
@@ -55,6 +56,7 @@ void ZeroOneGame::NewMatch() {
   Display& d = s.display();
   const ZeroOneKind& kind = *FindZeroOneKind(s.iGameKind);
   z_ = ZeroOneState{};
+  hints_ = CurrentArrangeHints();
   d.lblShootAt.SetVisible(false);
   d.btnGameChg[0].SetVisible(false);
   d.btnGameChg[1].SetVisible(false);
