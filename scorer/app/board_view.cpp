@@ -1,6 +1,7 @@
 #include "scorer/app/board_view.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,10 +67,28 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
   const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
-  for (int i = 0; i < 3; ++i) {
-    const std::string path = effects.GetImagePath(backdropSlots[i]);
-    if (!path.empty()) backdrops_[static_cast<std::size_t>(i)].load(ToQString(path));
+  for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
+}
+
+const QPixmap& BoardView::Backdrop(int slot) {
+  const auto i = static_cast<std::size_t>(slot);
+  if (!backdropRead_[i]) {
+    backdropRead_[i] = true;
+    if (!backdropPaths_[i].isEmpty()) backdrops_[i].load(backdropPaths_[i]);
   }
+  return backdrops_[i];
+}
+
+
+QRegion BoardView::Refresh() {
+  const std::uint64_t revision = scorer_.display().Revision();
+  const int menuPicture = scorer_.MenuPicture();
+  if (revision == seenRevision_ && menuPicture == seenMenuPicture_) return {};
+  seenRevision_ = revision;
+  seenMenuPicture_ = menuPicture;
+  // The whole view: a paint limited to the changed controls left stale pixels beside them.
+  update();
+  return QRegion(rect());
 }
 
 QPointF BoardView::Scales() const {
@@ -123,11 +142,28 @@ void FitText(QPainter& p, const QRectF& rect, const QString& text, double pixelS
   font.setBold(bold);
   font.setPixelSize(std::max(4, static_cast<int>(pixelSize)));
   const int flags = (align == Align::kLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-  for (int i = 0; i < 12; ++i) {
-    const QRectF need = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::AlignVCenter, text);
-    const double f = std::min(rect.width() / need.width(), rect.height() / need.height());
-    if (f >= 1.0 || font.pixelSize() <= 4) break;
-    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * f * 0.98)));
+  // Measuring is most of a paint's time, and the same texts come back in the same boxes: the
+  // size found is kept per text, font and box.
+  static QHash<QString, int> fitted;
+  const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                          .arg(text)
+                          .arg(fixed)
+                          .arg(bold)
+                          .arg(font.pixelSize())
+                          .arg(qRound(rect.width() * 8))
+                          .arg(qRound(rect.height() * 8))
+                          .arg(flags);
+  if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
+    font.setPixelSize(*it);
+  } else {
+    for (int i = 0; i < 12; ++i) {
+      const QRectF need = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::AlignVCenter, text);
+      const double f = std::min(rect.width() / need.width(), rect.height() / need.height());
+      if (f >= 1.0 || font.pixelSize() <= 4) break;
+      font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * f * 0.98)));
+    }
+    if (fitted.size() > 8192) fitted.clear();  // texts of long-gone screens
+    fitted.insert(key, font.pixelSize());
   }
   p.setFont(font);
   if (shadow) {
@@ -281,7 +317,7 @@ void BoardView::paintEvent(QPaintEvent*) {
   // The result screen is the board too: only the bare menu shows the menu pictures.
   const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
   const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
-  const QPixmap& backdrop = backdrops_[static_cast<std::size_t>(atMenu ? menu : 0)];
+  const QPixmap& backdrop = Backdrop(atMenu ? menu : 0);
   if (!backdrop.isNull()) {
     p.drawPixmap(board, backdrop);
   } else {

@@ -2,8 +2,10 @@
 // Paints the engine's Display: every control at its place in twips, scaled to fill the widget
 // (letterboxed only when the widget is far from the form's shape), in the look of a dart machine's board. Clicks go back to the engine by name.
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ class BoardView : public QWidget {
   bool Visible(const Control& control) const;
   // The controls drawn by the last paint, in the order they were drawn.
   const std::vector<std::string>& Painted() const { return painted_; }
+  // Schedules one paint when the Display or the menu picture changed since the last call, and
+  // returns the part scheduled (empty: nothing changed).
+  QRegion Refresh();
   // What the last paint put on the screen of each control drawn, in pixels: the box it was given
   // (the ranking: its panel), whether the box itself was filled or framed, and the ink of its text.
   struct PaintedItem {
@@ -65,8 +70,15 @@ class BoardView : public QWidget {
   void PaintSegmentButtons(QPainter& p);
   void Activate(const std::string& target, bool doubleClick);
 
+  const QPixmap& Backdrop(int slot);
+
   Scorer& scorer_;
-  std::array<QPixmap, 3> backdrops_;  // BACK, MENU1, MENU2
+  // BACK, MENU1, MENU2: read when first shown, as the menu shows only one of them.
+  std::array<QString, 3> backdropPaths_;
+  std::array<QPixmap, 3> backdrops_;
+  std::array<bool, 3> backdropRead_{};
+  std::uint64_t seenRevision_ = 0;
+  int seenMenuPicture_ = -1;
   std::string pressed_;
   std::vector<std::string> painted_;
   std::vector<PaintedItem> items_;

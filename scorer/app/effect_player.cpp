@@ -29,7 +29,12 @@ QPixmap DrawMarkSymbol(int iCount, const QColor& colour, int size) {
 }
 
 EffectPlayer::EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTable table)
-    : scorer_(scorer), host_(host), view_(view), table_(std::move(table)) {
+    : scorer_(scorer), host_(host), view_(view), table_(std::move(table)) {}
+
+QVideoWidget* EffectPlayer::VideoWidget() {
+  // Made at the first movie: the media backend costs time and memory that a start without
+  // movies should not pay.
+  if (video_) return video_;
   video_ = new QVideoWidget(&view_);
   video_->hide();
   video_->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -38,6 +43,7 @@ EffectPlayer::EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTa
   connect(video_->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
     if (frame.isValid()) ++framesSeen_;
   });
+  return video_;
 }
 
 EffectPlayer::~EffectPlayer() = default;
@@ -99,6 +105,7 @@ void EffectPlayer::PlayMovie(const EffectPlan& plan) {
   const bool playerFrame = plan.kind == EffectPlan::Kind::kMoviePlayer;
   if (playerFrame) d.lblFooter.SetVisible(false);
   framesSeen_ = 0;
+  VideoWidget();
   video_->setGeometry(view_.BoardRect());
   video_->show();
   video_->raise();

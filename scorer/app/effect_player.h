@@ -28,8 +28,8 @@ class EffectPlayer : public QObject {
 
   void Play(int player, int soundNo, int effectKind);
   const EffectTable& Table() const { return table_; }
-  // The movie surface, for tests: visible while a movie plays.
-  QVideoWidget* VideoWidget() const { return video_; }
+  // The movie surface, made when first needed: visible while a movie plays.
+  QVideoWidget* VideoWidget();
   bool MoviePlayedFrames() const { return framesSeen_ > 0; }
 
  private:

@@ -148,12 +148,8 @@ void ScorerApp::Mirror() {
   const Display& d = scorer_->display();
   const QString title = ToQString(d.frmMainWindow.text);
   if (window_->windowTitle() != title) window_->setWindowTitle(title);
-  // The menu picture is no control of the Display; its change is watched on its own.
-  const std::uint64_t revision = d.Revision() + static_cast<std::uint64_t>(scorer_->MenuPicture()) * 1000003u;
-  if (revision != shownRevision_) {
-    shownRevision_ = revision;
-    view_->update();
-  }
+  // One paint after each step of the engine, of what the step changed.
+  view_->Refresh();
   if (scorer_->Ended() && drive_ && drive_->isActive()) {
     drive_->stop();
     emit ended();
@@ -171,6 +167,7 @@ void ScorerApp::Exit() {
 }
 
 int ScorerApp::Question(const QuestionRequest& request) {
+  Mirror();
   frmDialogBox box(request.defaultResult, scorer_->keyCodes(), window_.get());
   auto button = [&](std::size_t i) { return i < request.buttons.size() ? request.buttons[i] : std::string(); };
   box.SetupDialog(request.title, request.message, button(0), button(1), button(2));
@@ -181,6 +178,7 @@ int ScorerApp::Question(const QuestionRequest& request) {
 }
 
 int ScorerApp::NumberPicker(const NumberRequest& request) {
+  Mirror();
   frmDialogBox box(request.start, scorer_->keyCodes(), window_.get());
   box.SetupRoundDialog(request.title, request.text, request.start, request.high, request.low);
   box.exec();
@@ -189,6 +187,7 @@ int ScorerApp::NumberPicker(const NumberRequest& request) {
 }
 
 NameEntryResult ScorerApp::NameEntry(const NameEntryRequest& request) {
+  Mirror();
   frmInputName window(request, scorer_->keyCodes(), window_.get());
   window.exec();
   NameEntryResult result;
@@ -199,26 +198,31 @@ NameEntryResult ScorerApp::NameEntry(const NameEntryRequest& request) {
 }
 
 void ScorerApp::ShowBaseSettingsWindow(BaseSettingsWindow& window) {
+  Mirror();
   RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
   Mirror();
 }
 
 void ScorerApp::ShowSegmentWindow(SegmentEnableWindow& window) {
+  Mirror();
   RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
   Mirror();
 }
 
 void ScorerApp::ShowRulesWindow(ZeroOneRulesWindow& window) {
+  Mirror();
   RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
   Mirror();
 }
 
 void ScorerApp::ShowHandicapWindow(HandicapWindow& window) {
+  Mirror();
   RunOptionsFrame(window, scorer_->keyCodes(), window_.get());
   Mirror();
 }
 
 void ScorerApp::MessageBox(const std::string& title, const std::string& text) {
+  Mirror();
   QMessageBox::information(window_.get(), ToQString(title), ToQString(text));
 }
 
@@ -235,7 +239,10 @@ int ScorerApp::PlaySoundFile(const std::string& path, bool synchronous) {
   effect->stop();
   effect->play();
   if (!synchronous) return 0;
-  const int length = WavLengthMs(path);
+  // Read once per file: a dart's sound touches no file.
+  auto [known, fresh] = soundLengths_.try_emplace(path, 0);
+  if (fresh) known->second = WavLengthMs(path);
+  const int length = known->second;
   holdUntil_ = clock_.NowMs() + length;
   return length;
 }
@@ -246,6 +253,7 @@ void ScorerApp::StopSound() {
 }
 
 void ScorerApp::PlayAward(int player, int soundNo, int effectKind) {
+  Mirror();
   if (effects_) effects_->Play(player, soundNo, effectKind);
   Mirror();
 }
@@ -325,11 +333,12 @@ void ScorerApp::PressLockKey(LockKey key) {
 }
 
 void ScorerApp::Pump(int ms) {
-  Mirror();
   if (ms <= 0) {
+    // Inside a step: events are taken, but the Display is painted once the step is done.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;
   }
+  Mirror();
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();

@@ -95,10 +95,10 @@ class ScorerApp : public QObject, public Host {
   QTimer* drive_ = nullptr;
   int driveDepth_ = 0;
   std::int64_t holdUntil_ = 0;  // a synchronous sound holds the timers until then
-  std::uint64_t shownRevision_ = 0;
   std::string startupNotice_;
   std::map<std::string, WindowHandle> handles_;
   std::map<std::string, QSoundEffect*> sounds_;
+  std::map<std::string, int> soundLengths_;
 };
 
 // Chooses Qt Multimedia's FFmpeg backend unless the user named one: the GStreamer backend ends the

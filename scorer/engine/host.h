@@ -93,6 +93,8 @@ class ResultScreen {
   // Text appended to a player's result text (ends in a line break when not empty).
   virtual std::string AwardSummary(int player, bool forScreen) = 0;
   virtual void UpdateRankings(bool record, bool show) = 0;
+  // Whether the rankings staged by UpdateRankings reached HISCORE.ini with the match's records.
+  virtual void RankingsSaved(bool /*kept*/) {}
 };
 
 }  // namespace quiverly

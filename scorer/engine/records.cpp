@@ -1,4 +1,5 @@
 // The records of a match: STATS.csv, tmp.txt and log.txt.
+#include <algorithm>
 #include <filesystem>
 
 #include "common/codepage.h"
@@ -96,6 +97,7 @@ void Scorer::WriteResults(bool writeStats) {
   const std::filesystem::path folder = ProgramFolder();
   std::vector<FileChange> changes;
   std::vector<std::string> lost;
+  const bool rankingsStaged = pendingRankings_.has_value();
   if (pendingRankings_) changes.push_back(PlanReplace(kHighScoreFile, std::move(*pendingRankings_)));
   if (rankingsLost_) lost.emplace_back(kHighScoreFile);
   pendingRankings_.reset();
@@ -105,6 +107,8 @@ void Scorer::WriteResults(bool writeStats) {
   if (!settings_.On(Setting::kRemove)) changes.push_back(PlanAppend(folder, kLogFile, bytes));
   changes.push_back(PlanReplace(kTmpFile, std::move(bytes)));
   for (std::string& name : CommitFileBatch(folder, changes)) lost.push_back(std::move(name));
+  if (rankingsStaged && resultScreen_)
+    resultScreen_->RankingsSaved(std::find(lost.begin(), lost.end(), kHighScoreFile) == lost.end());
   TellRecordsNotKept(lost);
 }
 

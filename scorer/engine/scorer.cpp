@@ -48,6 +48,7 @@ bool Scorer::Main() {
   display_.frmMainWindow.SetText(kMainTitleAtLoad);
   Pump(0);
   soundTable_ = LoadSoundTable(*IniFile::Cached(ProgramFile(kResourceIniFile)));
+  FindSoundFiles();
   LoadSettings();
   for (int j = 1; j <= 4; ++j) match_.strPlayerName[static_cast<std::size_t>(j)] = "PLAYER" + std::to_string(j);
   for (int n = 1; n <= kPresetNameCount; ++n)
@@ -99,6 +100,9 @@ void Scorer::Activate() {
     display_.chkCenter.SetVisible(false);
     display_.chkEnableSingleOpe.SetVisible(false);
   }
+  // The title companions find the window by: at once, not on the first key-scan tick.
+  if (mainTitle_.empty()) mainTitle_ = GetMainTitle();
+  display_.frmMainWindow.SetText(mainTitle_);
   Pump(0);
   tmrKeyScan.SetEnabled(true, NowMs());
 }
@@ -355,6 +359,7 @@ void Scorer::ClickBtnStart() {
 
 void Scorer::PrepareMatch() {
   Display& d = display_;
+  FindSoundFiles();
   bSplashUp = false;
   d.lblTime.SetText("");
   d.chkCenter.SetChecked(false);
@@ -518,14 +523,24 @@ void Scorer::SetScrollLock(bool on) {
   if (host_.IsLockKeyOn(LockKey::kScrollLock) != on) host_.PressLockKey(LockKey::kScrollLock);
 }
 
+void Scorer::FindSoundFiles() {
+  for (int i = 0; i < kSoundCount; ++i) {
+    std::string& found = soundFiles_[static_cast<std::size_t>(i)];
+    found.clear();
+    if (!IsSoundConfigured(soundTable_, i)) continue;
+    const std::filesystem::path file = ProgramFile(SoundRelativePath(soundTable_[static_cast<std::size_t>(i)]));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) found = file.string();
+  }
+}
+
 void Scorer::PlaySoundById(int soundNo) {
-  if (!bSoundOn || !IsSoundConfigured(soundTable_, soundNo)) return;
-  const std::filesystem::path file = ProgramFile(SoundRelativePath(soundTable_[static_cast<std::size_t>(soundNo)]));
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return;
+  if (!bSoundOn || soundNo < 0 || soundNo >= kSoundCount) return;
+  const std::string& file = soundFiles_[static_cast<std::size_t>(soundNo)];
+  if (file.empty()) return;
   if (const int lamp = LampKeyBeforeSound(soundNo)) PostLamp(lamp);
   const bool sync = !IsAsynchronousSound(soundNo);
-  const int length = host_.PlaySoundFile(file.string(), sync);
+  const int length = host_.PlaySoundFile(file, sync);
   // A synchronous sound holds the program for its length: input meanwhile is not seen.
   if (sync && length > 0) Sleep(length);
   if (soundNo >= 3) PostLamp('0');

@@ -252,6 +252,10 @@ class Scorer final : public MatchContext {
   ScorerSettings settings_;
   KeyCodeMap keyCodes_;
   SoundTable soundTable_{};
+  // The files of the configured sounds that are there (empty path: not there), looked up when the
+  // program starts and at each match start, so that a dart touches no file.
+  std::array<std::string, kSoundCount> soundFiles_{};
+  void FindSoundFiles();
   bool bEnded = false;
   std::optional<std::string> pendingRankings_;
   bool rankingsLost_ = false;

@@ -7,6 +7,7 @@
 #include "common/codepage.h"
 #include "common/ini_file.h"
 #include "common/stats_schema.h"
+#include "common/titles.h"
 #include "scorer/engine/scorer.h"
 #include "tests/engine/engine_harness.h"
 
@@ -29,6 +30,13 @@ void PlayMatch(Harness& h, int players, const std::vector<std::string>& turn, in
   PlayTurns(h, std::vector<std::vector<std::string>>(static_cast<std::size_t>(players * rounds), turn));
   ASSERT_EQ(h.s().match().iPlayerNum, 0);
   ASSERT_TRUE(h.s().match().bResultShown);
+}
+
+// Companions find the scorer by its title: it is there when the first activation is over, before
+// any timer has run.
+TEST(Start, TheMainTitleIsSetByTheFirstActivation) {
+  Harness h;
+  EXPECT_EQ(h.d().frmMainWindow.text, GetMainTitle());
 }
 
 TEST(Records, ThreePlayerMatchWritesOneLinePerPlayerWithTheFixedLayout) {

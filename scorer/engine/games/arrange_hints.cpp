@@ -29,8 +29,9 @@ struct CachedFile {
 std::mutex gCacheMutex;
 std::optional<CachedFile> gCache;
 
-// Null when the file is missing: no hints then.
-std::shared_ptr<const IniFile> LoadHints() {
+}  // namespace
+
+std::shared_ptr<const IniFile> CurrentArrangeHints() {
   std::filesystem::path path = ProgramFile(kArrangeIniFile);
   std::error_code ec;
   std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, ec);
@@ -43,8 +44,6 @@ std::shared_ptr<const IniFile> LoadHints() {
   }
   return gCache->ini;
 }
-
-}  // namespace
 
 std::string ArrangeSection(ArrangeBull bull, ArrangeFinish finish, int dartsLeft) {
   return std::string(kBullPart[static_cast<std::size_t>(bull)]) +
@@ -69,7 +68,7 @@ std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, boo
 std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
                            bool bNoBull) {
   if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
-  std::shared_ptr<const IniFile> hints = LoadHints();
+  std::shared_ptr<const IniFile> hints = CurrentArrangeHints();
   if (!hints) return "";
   return ArrangeHintIn(*hints, iDartsThrown, iLeft, bDoubleOut, bMasterOut, bFatBull, bNoBull);
 }

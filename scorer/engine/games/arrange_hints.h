@@ -3,6 +3,7 @@
 // and darts left, the darts to throw for each remaining score. Arrange Mania and the zero-one
 // games show them in the footer.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bM
                            bool bNoBull);
 
 class IniFile;
+// ARRANGE.ini as it stands, read again only when it changed; null when there is none. A match
+// takes it once at its start, so its darts touch no file.
+std::shared_ptr<const IniFile> CurrentArrangeHints();
+
 // The same over hints already read.
 std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut,
                           bool bFatBull, bool bNoBull);

@@ -26,7 +26,8 @@ bool ZeroOneGame::NoBull(int p) const { return !m_.bFatBull && z_.bNoBull[U(p)];
 
 std::string ZeroOneGame::Advice(int player, int dartsThrown) const {
   const std::size_t p = U(player);
-  return GetArrangeHint(dartsThrown, m_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], m_.bFatBull, NoBull(player));
+  if (!hints_) return "";
+  return ArrangeHintIn(*hints_, dartsThrown, m_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], m_.bFatBull, NoBull(player));
 }
 
 void ZeroOneGame::ShowRule(int player) {
@@ -46,6 +47,7 @@ void ZeroOneGame::NewMatch() {
   Display& d = s.display();
   const ZeroOneKind& kind = *FindZeroOneKind(m.iGameKind);
   z_ = ZeroOneState{};
+  hints_ = CurrentArrangeHints();
   d.lblShootAt.SetVisible(false);
   d.btnGameChg[0].SetVisible(false);
   d.btnGameChg[1].SetVisible(false);

@@ -2,6 +2,7 @@
 // The zero-one games 301 to 1501: count a start score down to exactly zero, with per-player in
 // and out rules, bull modes, bust, a round limit, the handicap and the round reset.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "scorer/engine/games/game.h"
@@ -11,6 +12,8 @@
 #include "scorer/engine/options/zero_one_rules.h"
 
 namespace quiverly {
+
+class IniFile;
 
 inline constexpr int kZeroOneRounds = 40;  // the round tables; the limit is at most 30
 
@@ -66,6 +69,8 @@ class ZeroOneGame final : public Game {
   MatchContext& s_;
   MatchRecord& m_;
   ZeroOneState z_;
+  // The finishing hints of this match (null: none), taken at its start.
+  std::shared_ptr<const IniFile> hints_;
 };
 
 }  // namespace quiverly

@@ -66,6 +66,8 @@ std::optional<std::string> PositionSuffix(std::string_view key) {
 
 }  // namespace
 
+std::string CleanHighScoreText(std::string_view text) { return CleanText(text); }
+
 std::optional<IniFile> LoadHighScoreFile() {
   const std::filesystem::path path = IniPath(kHighScoreFile);
   std::optional<std::string> bytes = ReadWholeFile(path);

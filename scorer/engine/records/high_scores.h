@@ -39,6 +39,10 @@ std::string RankingCode(std::string_view gameCode);
 // "---", or for zero-one the rules of the match: "Bull[F]-In[S]-Out[D]" from "501_FSD".
 std::string RankingEtcText(std::string_view gameCode);
 
+// A text as it may stand in a quoted value of the file: no quotes or control characters, at most
+// what the settings reader returns.
+std::string CleanHighScoreText(std::string_view text);
+
 // YYYY/MM/DD-hh:nn:ss
 std::string RankingDateText(const CalendarTime& time);
 

@@ -40,9 +40,7 @@ void MatchResultScreen::UpdateRankings(bool record, bool show) {
 
 void MatchResultScreen::RecordMatch() {
   // Entered in memory; the file changes with the match's other records, all or none.
-  std::optional<IniFile> ini = LoadHighScoreFile();
-  const IniFile unreadable;
-  bool entered = false;
+  const bool readable = rankings_.Refresh();
   for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
     const std::size_t pi = At(p);
     RankingCandidate c;
@@ -59,14 +57,14 @@ void MatchResultScreen::RecordMatch() {
     const std::optional<int> value = RankingEntryValue(c);
     if (!value) continue;
     const std::string& code = s_.match().strStatsField[kFieldGameKind][pi];
-    const int rank = RankOf(ini ? *ini : unreadable, code, *value);
+    const int rank = rankings_.RankOf(code, *value);
     if (rank < 1) continue;
     const std::string name = AskHighScoreName(p, rank);
-    if (ini) entered = AddHighScore(*ini, code, *value, name, ToCalendar(s_.LocalNow())) || entered;
+    if (readable) rankings_.Add(code, *value, name, ToCalendar(s_.LocalNow()));
     // A file that is there but cannot be read is left alone rather than replaced.
-    if (!ini) s_.StageRankings(std::nullopt);
+    if (!readable) s_.StageRankings(std::nullopt);
   }
-  if (ini && entered) s_.StageRankings(ini->Serialize());
+  if (std::optional<std::string> bytes = rankings_.TakeChanges()) s_.StageRankings(std::move(bytes));
 }
 
 std::string MatchResultScreen::AskHighScoreName(int player, int rank) {
@@ -110,7 +108,8 @@ void MatchResultScreen::ShowRanking() {
   label.SetHeight(static_cast<int>(std::lround(height * 0.6)));
   label.SetLeft(static_cast<int>(std::lround(width / 6.5)));
   label.SetTop(static_cast<int>(std::lround(height * 0.1)));
-  const std::string caption = RankingCaption(*view, ReadHighScores(view->section));
+  rankings_.Refresh();
+  const std::string caption = RankingCaption(*view, rankings_.Section(view->section));
   // Each call toggles: an armed (transparent) label shows the ranking, a shown one goes away.
   if (!caption.empty() && !label.opaque) {
     label.SetText(caption);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scorer/engine/host.h"
+#include "scorer/engine/records/high_score_store.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -23,6 +24,7 @@ class MatchResultScreen final : public ResultScreen {
   std::string AwardSummary(int player, bool forScreen) override;
   std::string BullSummary(int player, bool forScreen);
   void UpdateRankings(bool record, bool show) override;
+  void RankingsSaved(bool kept) override { rankings_.Saved(kept); }
   // The name a new entry is made with: the player's own name, or the one typed at the prompt.
   std::string AskHighScoreName(int player, int rank);
 
@@ -39,6 +41,7 @@ class MatchResultScreen final : public ResultScreen {
   void ShowRanking();
 
   Scorer& s_;
+  HighScoreStore rankings_;
 };
 
 }  // namespace quiverly

@@ -1,0 +1,192 @@
+// What a player's machine does: the program folder on the disk (not in memory) with the full
+// default resource pack, the dart path mid-match and the match end measured apart, wall and CPU.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/ini_file.h"
+#include "common/key_codes.h"
+#include "common/program_folder.h"
+#include "scorer/engine/quiet_host.h"
+#include "scorer/engine/scorer.h"
+
+namespace {
+
+using namespace quiverly;
+namespace fs = std::filesystem;
+
+constexpr int kCountUp = 1;
+constexpr int k501 = 6;
+
+// QUIVERLY_BENCH_DIR chooses the disk; /var/tmp is on the disk where /tmp may be memory.
+fs::path DiskFolder() {
+  const char* chosen = std::getenv("QUIVERLY_BENCH_DIR");
+  const fs::path base = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::path("/var/tmp");
+  std::string pattern = (base / "quiverly-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  const fs::path folder = pattern;
+  // The program folder of the build: settings, key map, finishing hints and the resource pack.
+  for (const char* name : {"QUIVERLY.ini", "KEYCODE.ini", "RESOURCE.ini", "ARRANGE.ini", "SOUND", "IMAGE", "MOVIE"}) {
+    const fs::path from = fs::path(QUIVERLY_PACK_DIR) / name;
+    if (!fs::exists(from)) std::abort();
+    fs::copy(from, folder / name, fs::copy_options::recursive);
+  }
+  return folder;
+}
+
+// HISCORE.ini with the given number of full rankings of low values, so that every player of a
+// match enters one and the whole file is written at each match end.
+std::string FullRankings(int sections) {
+  std::string text;
+  for (int s = 0; s < sections; ++s) {
+    // The first is the ranking the benchmark's matches enter.
+    text += s == 0 ? std::string("[CU__S__]\r\n") : "[R" + std::to_string(s) + "____]\r\n";
+    for (int i = 1; i <= 20; ++i) {
+      const std::string nn = (i < 10 ? "0" : "") + std::to_string(i);
+      text += "SCORE_" + nn + "= " + std::to_string(21 - i) + "\r\nPLAYER_" + nn + "= \"PLAYER" + nn + "\"\r\nDATE_" +
+              nn + "= 2026/01/01-12:00:00\r\nRANK_" + nn + "= " + std::to_string(i) + "\r\nETC_" + nn + "= ---\r\n";
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::int64_t ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// A scorer on the virtual clock over a program folder on the disk.
+class Bench {
+ public:
+  Bench(int kind, int players) : folder_(DiskFolder()) {
+    SetProgramFolder(folder_);
+    // A board that needs no long quiet time: the figures are of the program, not of the waits.
+    WriteIni("BUTTON", "SCANTIME", "100");
+    WriteIni("BUTTON", "BUSYTIME", "100");
+    IniFile::ForgetCached();
+    scorer_.Main();
+    scorer_.Activate();
+    for (int step = 0; step < 20 && scorer_.match().iGameKind != kind; ++step) scorer_.Click("btnGameChg(1)");
+    scorer_.Click("optPlayers(" + std::to_string(players) + ")");
+    scan_ = scorer_.settings().Int(Setting::kScanTime);
+    busy_ = scorer_.settings().Int(Setting::kBusyTime);
+  }
+  ~Bench() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  Scorer& s() { return scorer_; }
+  const fs::path& folder() const { return folder_; }
+  void Key(int code, int waitMs) {
+    scorer_.KeyUp(code, 0);
+    AdvanceTime(scorer_, clock_, waitMs);
+  }
+  void Seg(std::string_view seg) {
+    const int index = seg == "   " ? kIdxOUT : IndexOfSegment(seg);
+    Key(scorer_.keyCodes().iKeyCode[static_cast<std::size_t>(index)], scan_ + 200);
+  }
+  void Space() { Key(kSpaceKey, busy_ + 200); }
+
+ private:
+  fs::path folder_;
+  VirtualClock clock_;
+  SeededRandom random_{1};
+  QuietHost host_{&clock_};
+  Scorer scorer_{host_, clock_, random_};
+  int scan_ = 0, busy_ = 0;
+};
+
+// The segment of the next dart: Count-Up scores anything; 501 comes down to the finishing range
+// quickly and then stays in it (the hints are looked up below 181), busting now and then.
+std::string_view NextSegment(Scorer& s, int kind, std::int64_t n) {
+  if (kind == kCountUp) {
+    static constexpr std::string_view kCycle[] = {"T20", "DBL", "S05", "D03"};
+    return kCycle[n % 4];
+  }
+  const int left = s.match().iScore[static_cast<std::size_t>(s.match().iPlayerNum)];
+  // Never a checkout: the match ends at its round limit, on a PLAYER CHANGE.
+  return left > 200 ? "T20" : left > 40 ? "S07" : "   ";
+}
+
+// One dart of a running match, from the key to the end of its judging tick. Turn changes and new
+// matches happen between the timed darts.
+void BM_DartMidMatch(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  Bench b(kind, 2);
+  Scorer& s = b.s();
+  std::int64_t darts = 0, cpuNs = 0;
+  for (auto _ : state) {
+    // PLAYER CHANGE, or START (twice when a result screen is up), until a dart is awaited.
+    for (int i = 0; i < 4 && (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0 || s.match().iDartCount >= 3); ++i) b.Space();
+    if (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0 || s.match().iDartCount >= 3) std::abort();
+    const std::string_view seg = NextSegment(s, kind, darts);
+    // The dart that ends a match is the match end's, measured below.
+    if (s.match().iRound >= s.match().iMaxRound && s.match().iPlayerNum == s.match().iPlayerMax && s.match().iDartCount == 2) {
+      b.Seg(seg);
+      for (int i = 0; i < 4 && (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0); ++i) b.Space();
+    }
+    const std::int64_t cpu0 = ThreadCpuNs();
+    const auto t0 = std::chrono::steady_clock::now();
+    b.Seg(seg);
+    const auto t1 = std::chrono::steady_clock::now();
+    cpuNs += ThreadCpuNs() - cpu0;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    ++darts;
+  }
+  state.counters["darts_per_second"] = benchmark::Counter(static_cast<double>(darts), benchmark::Counter::kIsRate);
+  state.counters["cpu_us_per_dart"] = static_cast<double>(cpuNs) / 1000.0 / static_cast<double>(darts);
+}
+// A fixed count: every match end on the disk costs its fsyncs, which are not what is measured.
+BENCHMARK(BM_DartMidMatch)->ArgName("kind")->Arg(kCountUp)->Arg(k501)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Plays a four-player Count-Up up to its last dart.
+void PlayToLastDart(Bench& b) {
+  Scorer& s = b.s();
+  // START; a result screen still up takes one more.
+  for (int i = 0; i < 3 && s.match().iPlayerNum == 0; ++i) b.Space();
+  if (s.match().iPlayerNum == 0) std::abort();
+  std::int64_t n = 0;
+  while (!(s.match().iRound >= s.match().iMaxRound && s.match().iPlayerNum == s.match().iPlayerMax && s.match().iDartCount == 2)) {
+    if (s.match().iTurnDone != 0 || s.match().iDartCount >= 3) b.Space();
+    else b.Seg(NextSegment(s, kCountUp, n++));
+    if (s.match().iPlayerNum == 0) std::abort();
+  }
+}
+
+// The match end: the last dart of a Count-Up (results, rankings, the records written with their
+// fsyncs), and apart from it the result screen closed by START. Argument: full rankings in
+// HISCORE.ini (0: no file at all).
+void MatchEnd(benchmark::State& state, bool close) {
+  const int sections = static_cast<int>(state.range(0));
+  Bench b(kCountUp, 4);
+  Scorer& s = b.s();
+  const std::string rankings = FullRankings(sections);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::error_code ec;
+    if (sections == 0) fs::remove(b.folder() / "HISCORE.ini", ec);
+    else if (!WriteFileAtomically(b.folder() / "HISCORE.ini", rankings)) std::abort();
+    fs::remove(b.folder() / "STATS.csv", ec);
+    fs::remove(b.folder() / "log.txt", ec);
+    PlayToLastDart(b);
+    if (close) b.Seg("S01");
+    if (close && s.match().iPlayerNum != 0) std::abort();
+    state.ResumeTiming();
+    if (close) b.Space();
+    else b.Seg("S01");
+    if (!close && s.match().iPlayerNum != 0) std::abort();
+  }
+}
+void BM_MatchEnd(benchmark::State& state) { MatchEnd(state, false); }
+void BM_ResultScreenClose(benchmark::State& state) { MatchEnd(state, true); }
+BENCHMARK(BM_MatchEnd)->ArgName("rankings")->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultScreenClose)->ArgName("rankings")->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "scorer/engine/records/high_score_store.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "common/file_io.h"
+
+namespace quiverly {
+namespace {
+
+std::string LowerName(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+bool HighScoreStore::Stamp::operator==(const Stamp& o) const {
+  return device == o.device && inode == o.inode && size == o.size && SameTime(modified, o.modified) &&
+         SameTime(changed, o.changed);
+}
+
+std::optional<HighScoreStore::Stamp> HighScoreStore::StampOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+void HighScoreStore::Forget() {
+  loaded_ = false;
+  sections_.clear();
+  changed_.clear();
+  awaitingSave_ = false;
+}
+
+bool HighScoreStore::Refresh() {
+  const std::filesystem::path path = IniPath(kHighScoreFile);
+  const std::optional<Stamp> stamp = StampOf(path);
+  // Entries handed out but not known to be saved are not trusted: the file says what holds.
+  if (loaded_ && !awaitingSave_ && path == path_ && stamp == stamp_) return readable_;
+  Forget();
+  path_ = path;
+  std::optional<std::string> bytes = stamp ? ReadWholeFile(path) : std::nullopt;
+  // A file that is there but cannot be read is left alone rather than replaced.
+  readable_ = !stamp || bytes.has_value();
+  ini_ = IniFile::Parse(bytes.value_or(""));
+  // A change between the stat and the read moves the file's stamp away from this one, so the
+  // next Refresh reads it again.
+  stamp_ = stamp;
+  loaded_ = true;
+  return readable_;
+}
+
+const std::vector<HighScoreEntry>& HighScoreStore::Section(std::string_view section) {
+  if (!loaded_) Refresh();
+  auto [it, fresh] = sections_.try_emplace(LowerName(section));
+  if (fresh) it->second = ReadHighScoreSection(ini_, section);
+  return it->second;
+}
+
+int HighScoreStore::RankOf(std::string_view gameCode, int value) {
+  const std::string section = RankingCode(gameCode);
+  if (section.empty() || value < 1 || value > kMaxRankingValue) return 0;
+  std::vector<HighScoreEntry> entries = Section(section);
+  InsertHighScore(entries, HighScoreEntry{0, value, {}, {}, {}});
+  // The first position holding the value: an old equal one when there is one.
+  for (const HighScoreEntry& e : entries) {
+    if (e.value == value) return e.rank;
+  }
+  return 0;
+}
+
+bool HighScoreStore::Add(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {
+  const std::string section = RankingCode(gameCode);
+  if (section.empty() || value < 1 || value > kMaxRankingValue || !readable_) return false;
+  Section(section);
+  std::vector<HighScoreEntry>& entries = sections_[LowerName(section)];
+  InsertHighScore(entries, HighScoreEntry{0, value, CleanHighScoreText(name), RankingDateText(now),
+                                          RankingEtcText(gameCode)});
+  const bool listed = std::any_of(changed_.begin(), changed_.end(),
+                                  [&](const std::string& s) { return LowerName(s) == LowerName(section); });
+  if (!listed) changed_.push_back(section);
+  return true;
+}
+
+std::optional<std::string> HighScoreStore::TakeChanges() {
+  if (changed_.empty()) return std::nullopt;
+  // Each changed section is written once, with all the entries of the match.
+  for (const std::string& section : changed_) WriteHighScoreSection(ini_, section, sections_[LowerName(section)]);
+  changed_.clear();
+  awaitingSave_ = true;
+  return ini_.Serialize();
+}
+
+void HighScoreStore::Saved(bool kept) {
+  if (!awaitingSave_) return;
+  awaitingSave_ = false;
+  if (!kept) {
+    Forget();
+    return;
+  }
+  // The file now holds this document; its new stamp saves reading it back.
+  stamp_ = StampOf(path_);
+}
+
+}  // namespace quiverly
