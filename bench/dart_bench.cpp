@@ -73,7 +73,7 @@ class Bench {
     IniFile::ForgetCached();
     scorer_.Main();
     scorer_.Activate();
-    for (int step = 0; step < 20 && scorer_.iGameKind != kind; ++step) scorer_.Click("btnGameChg(1)");
+    for (int step = 0; step < 20 && scorer_.match().iGameKind != kind; ++step) scorer_.Click("btnGameChg(1)");
     scorer_.Click("optPlayers(" + std::to_string(players) + ")");
     scan_ = scorer_.settings().Int(Setting::kScanTime);
     busy_ = scorer_.settings().Int(Setting::kBusyTime);
@@ -110,7 +110,7 @@ std::string_view NextSegment(Scorer& s, int kind, std::int64_t n) {
     static constexpr std::string_view kCycle[] = {"T20", "DBL", "S05", "D03"};
     return kCycle[n % 4];
   }
-  const int left = s.iScore[static_cast<std::size_t>(s.iPlayerNum)];
+  const int left = s.match().iScore[static_cast<std::size_t>(s.match().iPlayerNum)];
   // Never a checkout: the match ends at its round limit, on a PLAYER CHANGE.
   return left > 200 ? "T20" : left > 40 ? "S07" : "   ";
 }
@@ -124,13 +124,13 @@ void BM_DartMidMatch(benchmark::State& state) {
   std::int64_t darts = 0, cpuNs = 0;
   for (auto _ : state) {
     // PLAYER CHANGE, or START (twice when a result screen is up), until a dart is awaited.
-    for (int i = 0; i < 4 && (s.iPlayerNum == 0 || s.iTurnDone != 0 || s.iDartCount >= 3); ++i) b.Space();
-    if (s.iPlayerNum == 0 || s.iTurnDone != 0 || s.iDartCount >= 3) std::abort();
+    for (int i = 0; i < 4 && (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0 || s.match().iDartCount >= 3); ++i) b.Space();
+    if (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0 || s.match().iDartCount >= 3) std::abort();
     const std::string_view seg = NextSegment(s, kind, darts);
     // The dart that ends a match is the match end's, measured below.
-    if (s.iRound >= s.iMaxRound && s.iPlayerNum == s.iPlayerMax && s.iDartCount == 2) {
+    if (s.match().iRound >= s.match().iMaxRound && s.match().iPlayerNum == s.match().iPlayerMax && s.match().iDartCount == 2) {
       b.Seg(seg);
-      for (int i = 0; i < 4 && (s.iPlayerNum == 0 || s.iTurnDone != 0); ++i) b.Space();
+      for (int i = 0; i < 4 && (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0); ++i) b.Space();
     }
     const std::int64_t cpu0 = ThreadCpuNs();
     const auto t0 = std::chrono::steady_clock::now();
@@ -150,13 +150,13 @@ BENCHMARK(BM_DartMidMatch)->ArgName("kind")->Arg(kCountUp)->Arg(k501)->Iteration
 void PlayToLastDart(Bench& b) {
   Scorer& s = b.s();
   // START; a result screen still up takes one more.
-  for (int i = 0; i < 3 && s.iPlayerNum == 0; ++i) b.Space();
-  if (s.iPlayerNum == 0) std::abort();
+  for (int i = 0; i < 3 && s.match().iPlayerNum == 0; ++i) b.Space();
+  if (s.match().iPlayerNum == 0) std::abort();
   std::int64_t n = 0;
-  while (!(s.iRound >= s.iMaxRound && s.iPlayerNum == s.iPlayerMax && s.iDartCount == 2)) {
-    if (s.iTurnDone != 0 || s.iDartCount >= 3) b.Space();
+  while (!(s.match().iRound >= s.match().iMaxRound && s.match().iPlayerNum == s.match().iPlayerMax && s.match().iDartCount == 2)) {
+    if (s.match().iTurnDone != 0 || s.match().iDartCount >= 3) b.Space();
     else b.Seg(NextSegment(s, kCountUp, n++));
-    if (s.iPlayerNum == 0) std::abort();
+    if (s.match().iPlayerNum == 0) std::abort();
   }
 }
 
@@ -177,11 +177,11 @@ void MatchEnd(benchmark::State& state, bool close) {
     fs::remove(b.folder() / "log.txt", ec);
     PlayToLastDart(b);
     if (close) b.Seg("S01");
-    if (close && s.iPlayerNum != 0) std::abort();
+    if (close && s.match().iPlayerNum != 0) std::abort();
     state.ResumeTiming();
     if (close) b.Space();
     else b.Seg("S01");
-    if (!close && s.iPlayerNum != 0) std::abort();
+    if (!close && s.match().iPlayerNum != 0) std::abort();
   }
 }
 void BM_MatchEnd(benchmark::State& state) { MatchEnd(state, false); }

@@ -53,13 +53,13 @@ void BM_FourPlayerCountUp(benchmark::State& state) {
     // One match: START, then 8 rounds of 4 players, 3 darts and a PLAYER CHANGE each.
     scorer.KeyUp(kSpaceKey, 0);
     AdvanceTime(scorer, clock, busy + 200);
-    while (scorer.iPlayerNum != 0) {
-      for (int d = 0; d < 3 && scorer.iPlayerNum != 0; ++d) {
+    while (scorer.match().iPlayerNum != 0) {
+      for (int d = 0; d < 3 && scorer.match().iPlayerNum != 0; ++d) {
         scorer.KeyUp(keys[next++ % keys.size()], 0);
         AdvanceTime(scorer, clock, scan + 200);
         ++darts;
       }
-      if (scorer.iPlayerNum != 0) {
+      if (scorer.match().iPlayerNum != 0) {
         scorer.KeyUp(kSpaceKey, 0);
         AdvanceTime(scorer, clock, busy + 200);
       }

@@ -61,14 +61,14 @@ void BM_PaintPerDart(benchmark::State& state) {
   std::int64_t darts = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int i = 0; i < 4 && (s.iPlayerNum == 0 || s.iTurnDone != 0 || s.iDartCount >= 3); ++i) {
+    for (int i = 0; i < 4 && (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0 || s.match().iDartCount >= 3); ++i) {
       key(kSpaceKey, busy + 200);
       view.Refresh();
       view.repaint();
     }
-    if (s.iRound >= s.iMaxRound && s.iPlayerNum == s.iPlayerMax && s.iDartCount == 2) {
+    if (s.match().iRound >= s.match().iMaxRound && s.match().iPlayerNum == s.match().iPlayerMax && s.match().iDartCount == 2) {
       key(s.keyCodes().iKeyCode[kIdxOUT], scan + 200);  // the match's last dart is not mid-match
-      for (int i = 0; i < 4 && (s.iPlayerNum == 0 || s.iTurnDone != 0); ++i) key(kSpaceKey, busy + 200);
+      for (int i = 0; i < 4 && (s.match().iPlayerNum == 0 || s.match().iTurnDone != 0); ++i) key(kSpaceKey, busy + 200);
       view.Refresh();
       view.repaint();
     }

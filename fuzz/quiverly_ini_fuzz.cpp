@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kind < 0 || kind > kGameKindCount) std::abort();
   for (int step = 0; step < kGameKindCount; ++step) {
     scorer.Click("btnGameChg(1)");
-    const int rounds = StoredRoundCount(*IniFile::Cached(folder / "QUIVERLY.ini"), scorer.iGameKind, 4, 30);
+    const int rounds = StoredRoundCount(*IniFile::Cached(folder / "QUIVERLY.ini"), scorer.match().iGameKind, 4, 30);
     if (rounds != 0 && (rounds < 4 || rounds > 30)) std::abort();
   }
   return 0;

@@ -12,6 +12,7 @@
 #include "scorer/app/board_view.h"
 #include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/scorer.h"
@@ -47,7 +48,7 @@ QVideoWidget* EffectPlayer::VideoWidget() {
 
 EffectPlayer::~EffectPlayer() = default;
 
-bool EffectPlayer::TurnOpen() const { return scorer_.iTurnDone != 0; }
+bool EffectPlayer::TurnOpen() const { return scorer_.match().iTurnDone != 0; }
 
 bool EffectPlayer::WaitTicks(int ticks, int tickMs) {
   for (int i = 0; i < ticks; ++i) {
@@ -58,7 +59,7 @@ bool EffectPlayer::WaitTicks(int ticks, int tickMs) {
 }
 
 void EffectPlayer::Play(int player, int soundNo, int effectKind) {
-  if (effectKind == 80) {
+  if (effectKind == kEffectMarks) {
     PlayMarks(player, soundNo);
     return;
   }
@@ -136,7 +137,7 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
     scorer_.PlaySoundById(kSndBurst);
     return;
   }
-  const bool cricket = scorer_.iGameKind == kCricket;
+  const bool cricket = scorer_.match().iGameKind == kCricket;
   const int p = player >= 1 && player <= 4 ? player : 1;
   const QColor colour = cricket ? WinColor(kPlayerColor[static_cast<std::size_t>(p)]) : QColor(Qt::white);
   d.lblFooter.SetVisible(false);
@@ -146,10 +147,10 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
   const int size = std::max(16, view_.ToPixels(0, 0, d.picEffect[1].width, d.picEffect[1].height).width());
   for (int i = 1; i <= 3; ++i)
     view_.markImages[static_cast<std::size_t>(i)] =
-        DrawMarkSymbol(scorer_.iDartMarkCount[static_cast<std::size_t>(i)], colour, size);
+        DrawMarkSymbol(scorer_.match().iDartMarkCount[i], colour, size);
   scorer_.PlaySoundById(soundNo);
   for (int i = 1; i <= 3 && TurnOpen(); ++i) {
-    if (scorer_.iDartMarkCount[static_cast<std::size_t>(i)] < 1) continue;
+    if (scorer_.match().iDartMarkCount[i] < 1) continue;
     d.picEffect[i].SetVisible(true);
     view_.update();
     for (int wait : {500, 500, 200}) {

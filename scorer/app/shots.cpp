@@ -96,7 +96,7 @@ class Shooter {
       app_.Question({GetStackTitle(), "T20 が押しっぱなしになっています\n解決してからOKを押して下さい", {"O K"}, -1});
     }, cancel);
     NameEntryRequest names;
-    names.names = s_.strPlayerName;
+    names.names = s_.match().strPlayerName;
     names.playerMax = 2;
     names.swapButton = true;
     names.rowEnabled = {false, true, true, false, false};
@@ -144,7 +144,7 @@ class Shooter {
   }
 
   void Match() {
-    for (int i = 0; i < 16 && s_.iGameKind != 1; ++i) s_.ClickBtnGameChg(1);
+    for (int i = 0; i < 16 && s_.match().iGameKind != 1; ++i) s_.ClickBtnGameChg(1);
     s_.Click("optPlayers(2)");
     if (s_.display().chkInputName.checked) s_.Click("chkInputName");
     if (!s_.display().chkAwards.checked) s_.Click("chkAwards");
@@ -212,9 +212,9 @@ class Shooter {
 
   // The other statistics screens, drawn from figures set directly over the finished match.
   void StatsScreens() {
-    const int kind = s_.iGameKind;
-    const int players = s_.iPlayerMax;
-    MatchStatistics& st = s_.stats;
+    const int kind = s_.match().iGameKind;
+    const int players = s_.match().iPlayerMax;
+    MatchStatistics& st = s_.match().stats;
     const std::array<int, 3> scores = {0, 0, 87};
     const std::array<std::array<double, 3>, 6> figures = {{{0, 60.59, 48.2},
                                                            {0, 55.0, 41.75},
@@ -223,7 +223,7 @@ class Shooter {
                                                            {0, 61.2, 47.33},
                                                            {0, 70.99, 58.0}}};
     for (std::size_t p = 1; p <= 2; ++p) {
-      s_.iScore[p] = scores[p];
+      s_.match().iScore[p] = scores[p];
       st.sngStats80[p] = figures[0][p];
       st.sngStats80Dbl[1][p] = figures[1][p];
       st.sngStats80Dbl[2][p] = figures[2][p];
@@ -232,7 +232,7 @@ class Shooter {
       st.sngStats80Trio[3][p] = figures[5][p];
       st.sngStats80Shown[p] = figures[0][p] - 2;
     }
-    s_.iGameKind = k501;
+    s_.match().iGameKind = k501;
     s_.resultScreen()->ShowStatsScreen(false);
     app_.Pump(300);
     SaveBoard("result_vs");
@@ -244,37 +244,37 @@ class Shooter {
 
     // The tables come up after a match that showed no average columns.
     for (int p = 1; p <= 4; ++p) s_.display().lblCuAverage[p].SetVisible(false);
-    s_.iPlayerMax = 4;
+    s_.match().iPlayerMax = 4;
     for (std::size_t p = 1; p <= 4; ++p) {
       s_.display().lblPlayerLabel[p].SetText("PLAYER" + std::to_string(p));
-      s_.iMarkTotal[p] = {9 - static_cast<int>(p), 8, 7, 6, 5, 4, static_cast<int>(p)};
+      s_.match().iMarkTotal[p] = {9 - static_cast<int>(p), 8, 7, 6, 5, 4, static_cast<int>(p)};
       st.sngStats80Shown[p] = 2.46 - 0.3 * static_cast<double>(p);
       st.iMissCount[p] = 6 + static_cast<int>(p);
       st.iOutBullCount[p] = 3;
       st.iInBullCount[p] = static_cast<int>(p);
     }
-    s_.iGameKind = kCricketCountUp;
+    s_.match().iGameKind = kCricketCountUp;
     s_.resultScreen()->ShowStatsScreen(false);
     app_.Pump(300);
     SaveBoard("result_cricket_countup");
-    s_.iGameKind = kBullShoot;
+    s_.match().iGameKind = kBullShoot;
     s_.resultScreen()->ShowStatsScreen(false);
     app_.Pump(300);
     SaveBoard("result_bull_shoot");
-    s_.iGameKind = kind;
-    s_.iPlayerMax = players;
+    s_.match().iGameKind = kind;
+    s_.match().iPlayerMax = players;
   }
 
   // From the result screen or the menu to a new match of a game at the menu.
   void NewMatch(int kind, int players, const std::vector<int>& options) {
-    if (s_.iPlayerNum != 0) {
+    if (s_.match().iPlayerNum != 0) {
       WithModal("question_menu", [this] { s_.Click("btnMenu"); },
                 [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
-    } else if (s_.bResultShown || s_.iResultTicks != 0) {
+    } else if (s_.match().bResultShown || s_.iResultTicks != 0) {
       Change();  // closes the result screen
     }
     app_.Pump(600);
-    for (int i = 0; i < 16 && s_.iGameKind != kind; ++i) s_.ClickBtnGameChg(1);
+    for (int i = 0; i < 16 && s_.match().iGameKind != kind; ++i) s_.ClickBtnGameChg(1);
     s_.Click("optPlayers(" + std::to_string(players) + ")");
     if (s_.display().chkRoundExtend.checked) s_.Click("chkRoundExtend");
     for (int i = 0; i < 6; ++i) {

@@ -1,7 +1,9 @@
 // Award rounds: counting, naming and handing the effect to the host; the Shanghai check; the
 // manual effect buttons; taking the counts of a reset turn back.
 #include "common/segments.h"
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -11,18 +13,19 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
   bAwardBusy = true;
   Pump(0);
   bool played = false;
-  bool closed = iTurnDone == 0;
+  bool closed = match_.iTurnDone == 0;
   if (!closed && player >= 1 && player <= 4) {
-    auto& count = iAwardCount[static_cast<std::size_t>(player)];
+    auto& count = match_.iAwardCount[player];
     auto raise = [&](Award a) {
       ++count[static_cast<std::size_t>(a)];
-      bAwardThisTurn[static_cast<std::size_t>(a)] = true;
+      match_.bAwardThisTurn[static_cast<std::size_t>(a)] = true;
     };
     const bool marksEffect = soundNo == kSndBurst || soundNo == -1;
     if (!marksEffect) d.lblFooter.opaque = false, d.lblFooter.Touch();
-    const int s = iDartScore[1] + iDartScore[2] + iDartScore[3];
-    const bool cricketLike = iGameKind == kCricket || iGameKind == kBullShoot;
-    const bool multiple = bMultiple || bMultiple2;
+    const int s = match_.iDartScore[1] + match_.iDartScore[2] + match_.iDartScore[3];
+    const Game* game = GameFor(match_.iGameKind);
+    const bool cricketLike = game && game->ScoresByMarks();
+    const bool multiple = match_.bMultiple || match_.bMultiple2;
     switch (soundNo) {
       case kSndBed:
         raise(kAwardBed);
@@ -32,15 +35,15 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
           if (!multiple && s >= 151) raise(kAwardHighTon);
           if (multiple && s >= 201 && s <= 300) raise(kAwardLowTon);
           if (multiple && s >= 301) raise(kAwardHighTon);
-          if (bLowScore && s >= 6 && s <= 10) raise(kAwardLowTon);
-          if (bLowScore && s <= 5) raise(kAwardHighTon);
+          if (match_.bLowScore && s >= 6 && s <= 10) raise(kAwardLowTon);
+          if (match_.bLowScore && s <= 5) raise(kAwardHighTon);
         }
         break;
       case kSndHat:
         raise(kAwardHat);
         d.lblFooter.SetText("HAT TRICK!!!");
-        if (!cricketLike && !bLowScore && s >= 150) raise(kAwardLowTon);
-        if (bLowScore && iDartScore[1] == 1 && iDartScore[2] == 1 && iDartScore[3] == 1) raise(kAwardHighTon);
+        if (!cricketLike && !match_.bLowScore && s >= 150) raise(kAwardLowTon);
+        if (match_.bLowScore && match_.iDartScore[1] == 1 && match_.iDartScore[2] == 1 && match_.iDartScore[3] == 1) raise(kAwardHighTon);
         break;
       case kSndBlack:
         raise(kAwardBlack);
@@ -54,7 +57,7 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
         d.lblFooter.SetText("TON EIGHTY!!!");
         if (!cricketLike) raise(kAwardHighTon);
         raise(kAwardBed);
-        if (iGameKind == kCricket || (iGameKind == kBullShoot && d.chkOption[0].checked)) raise(kAwardMarks9);
+        if (game && game->TonEightyIsNineMarks()) raise(kAwardMarks9);
         break;
       case kSndHorse:
         if (d.fraEffect.visible || cricketLike) {
@@ -80,15 +83,15 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
       // Counted and named for a moment, nothing played.
       for (int i = 0; i < 6; ++i) {
         Pump(0);
-        if (iTurnDone == 0) break;
+        if (match_.iTurnDone == 0) break;
         Sleep(100);
       }
-    } else if (!(bResultShown && !bLastRound) && allowed && !(bRoboTurnA && !settings_.On(Setting::kRoboAwards))) {
-      if (effectKind == 80 && marksEffect) PlaySoundById(kSndBurst);
+    } else if (!(match_.bResultShown && !bLastRound) && allowed && !(bRoboTurnA && !settings_.On(Setting::kRoboAwards))) {
+      if (effectKind == kEffectMarks && marksEffect) PlaySoundById(kSndBurst);
       else host_.PlayAward(player, soundNo, effectKind);
       played = true;
     }
-    closed = iTurnDone == 0;
+    closed = match_.iTurnDone == 0;
   }
   if (played || closed) {
     if (!d.fraPlayers.visible) {
@@ -107,15 +110,15 @@ void Scorer::ShowAward(int player, int soundNo, int effectKind, bool allowed) {
 }
 
 void Scorer::AfterFixScore(const std::string& /*strScore*/, int /*iDart*/) {
-  if (iPlayerNum >= 1 && iPlayerNum <= 4) {
-    auto& count = iAwardCount[static_cast<std::size_t>(iPlayerNum)];
+  if (match_.iPlayerNum >= 1 && match_.iPlayerNum <= 4) {
+    auto& count = match_.iAwardCount[match_.iPlayerNum];
     for (int a = 0; a < kAwardCount; ++a)
-      if (bAwardThisTurn[static_cast<std::size_t>(a)]) {
+      if (match_.bAwardThisTurn[static_cast<std::size_t>(a)]) {
         --count[static_cast<std::size_t>(a)];
-        bAwardThisTurn[static_cast<std::size_t>(a)] = false;
+        match_.bAwardThisTurn[static_cast<std::size_t>(a)] = false;
       }
   }
-  iTurnDone = 0;
+  match_.iTurnDone = 0;
   tmrBlink.SetEnabled(true, NowMs());
   display_.lblFooter.SetText("FIXED, RETRY THIS ROUND");
   ApplyNumLockPlay();
@@ -123,11 +126,11 @@ void Scorer::AfterFixScore(const std::string& /*strScore*/, int /*iDart*/) {
 
 void Scorer::CheckShanghai() {
   if (!settings_.On(Setting::kShanghai) || !display_.chkAwards.checked) return;
-  const int n = SegmentNumber(strDartSeg[1]);
+  const int n = SegmentNumber(match_.strDartSeg[1]);
   if (n < 1 || n > 20) return;
   bool t = false, dbl = false, single = false;
   for (int i = 1; i <= 3; ++i) {
-    const std::string& seg = strDartSeg[static_cast<std::size_t>(i)];
+    const std::string& seg = match_.strDartSeg[i];
     if (IsBull(seg) || SegmentNumber(seg) != n) return;
     const char ring = SegmentRing(seg);
     t = t || ring == 'T';
@@ -148,12 +151,14 @@ void Scorer::ClickBtnEffect(int index) {
   d.fraEffect.SetEnabled(false);
   for (int i = 0; i < 8; ++i) d.btnEffect[i].SetEnabled(false);
   d.lblRanking.SetVisible(false);
-  iTurnDone = 1;
+  match_.iTurnDone = 1;
   struct Effect {
     int sound, kind;
   };
-  static constexpr Effect kEffects[] = {{kSndHat, 20}, {kSndBlack, 30}, {kSndBed, 10}, {kSndTon80, 40},
-                                        {kSndLowTon, 60}, {kSndHighTon, 70}, {kSndHorse, 50}};
+  static constexpr Effect kEffects[] = {{kSndHat, kEffectHat},       {kSndBlack, kEffectBlack},
+                                        {kSndBed, kEffectBed},       {kSndTon80, kEffectTon80},
+                                        {kSndLowTon, kEffectLowTon}, {kSndHighTon, kEffectHighTon},
+                                        {kSndHorse, kEffectHorse}};
   if (index < 7) {
     ShowAward(1, kEffects[index].sound, kEffects[index].kind, true);
   } else {
@@ -161,7 +166,7 @@ void Scorer::ClickBtnEffect(int index) {
       ShowAward(1, kEffects[i].sound, kEffects[i].kind, true);
       Sleep(1500);
     }
-    ShowAward(1, kSndHorse, 50, true);
+    ShowAward(1, kSndHorse, kEffectHorse, true);
   }
   d.lblFooter.SetText("");
   d.lblMarkEffect.SetText("");

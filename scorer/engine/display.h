@@ -1,6 +1,7 @@
 #pragma once
 // The state of every control of the main window that the rules touch, by the control's name.
 // The rules write it; the window mirrors it; tests and the script runner read it back.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,8 @@ inline constexpr std::int32_t kColorRed = 0x0000FF;
 inline constexpr std::int32_t kColorButtonFace = -2147483633;     // system colour: button face
 inline constexpr std::int32_t kColorAppWorkspace = -2147483636;   // system colour: application workspace
 inline constexpr std::int32_t kColorButtonText = -2147483630;     // system colour: button text
+// Player colours 1..4.
+inline constexpr std::array<std::int32_t, 5> kPlayerColor = {0, 0x00D7D7, 0xC000D7, 0x00D700, 0x0060FF};
 
 struct Control {
   std::string name;  // "lblScore", "lblCount(2)"

@@ -67,7 +67,7 @@ bool Scorer::LatchKey(int keyCode, bool keyDown, bool fromEvent) {
     auto buttons = [&]() -> bool {
       if (!inMatch) return false;
       if (keyCodes_.Is(keyCode, kIdxRST)) {
-        if (MatchPastFirstMoment() || iPlayerMax == 1 || iRoboPlayer != 4) ClickBtnMenu();
+        if (MatchPastFirstMoment() || match_.iPlayerMax == 1 || iRoboPlayer != 4) ClickBtnMenu();
         else ClickBtnUtil();
         return true;
       }
@@ -75,8 +75,8 @@ bool Scorer::LatchKey(int keyCode, bool keyDown, bool fromEvent) {
         DblClickLblPlayerLabel(keyDown ? 101 : 1);
         return true;
       }
-      if ((keyCodes_.Is(keyCode, kIdxCHG) || keyCodes_.Is(keyCode, kIdxCH2)) && iPlayerNum == 1 && iRound == 1 &&
-          iDartCount == 0 && iPlayerRound[1] < 2) {
+      if ((keyCodes_.Is(keyCode, kIdxCHG) || keyCodes_.Is(keyCode, kIdxCH2)) && match_.iPlayerNum == 1 && match_.iRound == 1 &&
+          match_.iDartCount == 0 && match_.iPlayerRound[1] < 2) {
         ClickBtnMenu();
         return true;
       }
@@ -92,7 +92,7 @@ bool Scorer::LatchKey(int keyCode, bool keyDown, bool fromEvent) {
     }
   }
   if (IsStartKey(keyCode)) {
-    if (iTurnDone != 0 || !tmrKeyJudge.Enabled()) RunStartKey();
+    if (match_.iTurnDone != 0 || !tmrKeyJudge.Enabled()) RunStartKey();
     else display_.lblMessage.SetText(fromEvent ? "LOCK4" : keyDown ? "LOCK2" : "LOCK3");
     return false;
   }
@@ -115,7 +115,7 @@ void Scorer::TimerKeyScan() {
     const LocalDateTime t = LocalNow();
     const int minute = t.hour * 60 + t.minute;
     if (minute != timeTextMinute_) {
-      display_.lblTime.SetText("Start[" + dtGameStart.HourMinuteText() + "]- Now[" + t.HourMinuteText() + "]");
+      display_.lblTime.SetText("Start[" + match_.dtGameStart.HourMinuteText() + "]- Now[" + t.HourMinuteText() + "]");
       timeTextMinute_ = minute;
     }
     timeTextDue_ = NowMs() + std::max(0, 59 - t.second) * 1000;
@@ -123,7 +123,7 @@ void Scorer::TimerKeyScan() {
   Pump(0);
   const int key = iPendingKey;
   if (key != 0 && IsStartKey(key)) {
-    if (iTurnDone == 0 && tmrKeyJudge.Enabled()) {
+    if (match_.iTurnDone == 0 && tmrKeyJudge.Enabled()) {
       display_.lblMessage.SetText("LOCK1");
     } else {
       RunStartKey();
@@ -153,7 +153,7 @@ bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   display_.lblDebug.SetText("KeyCode:" + std::to_string(keyCode));
   if (bRoboTurnA && !bRobo) return false;
   if (IsStartKey(keyCode)) {
-    if (iTurnDone != 0 || !tmrKeyJudge.Enabled()) {
+    if (match_.iTurnDone != 0 || !tmrKeyJudge.Enabled()) {
       RunStartKey();
       return true;
     }
@@ -175,11 +175,11 @@ bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   if (code != kSegStuck) strLastSeg = code;
   if (code != kSegStuck || iDialogResult == -1) {
     // Darts only count inside a running match, and never beyond the third of a turn.
-    if (iPlayerNum == 0 || code.empty() || code == kSegStuck) return true;
-    if (iDartCount < 3) {
-      ++iDartCount;
-      display_.lblDart.SetText(std::to_string(iDartCount));
-      DispatchDart(code, iPlayerNum, iRound, iDartCount);
+    if (match_.iPlayerNum == 0 || code.empty() || code == kSegStuck) return true;
+    if (match_.iDartCount < 3) {
+      ++match_.iDartCount;
+      display_.lblDart.SetText(std::to_string(match_.iDartCount));
+      DispatchDart(code, match_.iPlayerNum, match_.iRound, match_.iDartCount);
     } else {
       host_.Beep();
     }

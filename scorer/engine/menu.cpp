@@ -56,63 +56,63 @@ void Scorer::LoadGameTable() {
 void Scorer::WriteGameOptions(IniFile& ini) const {
   std::vector<std::pair<std::string, std::string>> values;
   for (int i = 0; i < 6; ++i)
-    values.emplace_back(GameOptionKey(iGameKind, static_cast<char>('0' + i)), display_.chkOption[i].checked ? "1" : "0");
-  values.emplace_back(GameOptionKey(iGameKind, 'X'), std::to_string(iRoundCount));
-  values.emplace_back(GameOptionKey(iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
-  values.emplace_back(GameOptionKey(iGameKind, '6'),
+    values.emplace_back(GameOptionKey(match_.iGameKind, static_cast<char>('0' + i)), display_.chkOption[i].checked ? "1" : "0");
+  values.emplace_back(GameOptionKey(match_.iGameKind, 'X'), std::to_string(match_.iRoundCount));
+  values.emplace_back(GameOptionKey(match_.iGameKind, '7'), display_.chkRoundExtend.checked ? "1" : "0");
+  values.emplace_back(GameOptionKey(match_.iGameKind, '6'),
                       std::to_string(display_.cboOption.listIndex < 0 ? 0 : display_.cboOption.listIndex));
   WriteIniValues(ini, "GAMETYPE", values);
 }
 
 void Scorer::SaveGameOptions() {
-  if (!FindGame(iGameKind)) return;
+  if (!FindGame(match_.iGameKind)) return;
   IniFile ini = IniFile::Load(IniPath(kMainIniFile));
   WriteGameOptions(ini);
   ini.Save(IniPath(kMainIniFile));
 }
 
 void Scorer::LoadGameOptions() {
-  if (!FindGame(iGameKind)) return;
+  if (!FindGame(match_.iGameKind)) return;
   const std::shared_ptr<const IniFile> file = IniFile::Cached(IniPath(kMainIniFile));
   const IniFile& ini = *file;
-  for (int i = 0; i < 6; ++i) display_.chkOption[i].SetChecked(StoredCheck(ini, iGameKind, static_cast<char>('0' + i)));
-  display_.chkRoundExtend.SetChecked(StoredCheck(ini, iGameKind, '7'));
-  iRoundCount = StoredRoundCount(ini, iGameKind, kMinExtendedRounds, kMaxExtendedRounds);
+  for (int i = 0; i < 6; ++i) display_.chkOption[i].SetChecked(StoredCheck(ini, match_.iGameKind, static_cast<char>('0' + i)));
+  display_.chkRoundExtend.SetChecked(StoredCheck(ini, match_.iGameKind, '7'));
+  match_.iRoundCount = StoredRoundCount(ini, match_.iGameKind, kMinExtendedRounds, kMaxExtendedRounds);
 }
 
-void Scorer::ClickBtnGameChg(int index) {
-  if (index < 0 || index > 5) return;
+void Scorer::ClickBtnGameChg(int mode) {
+  if (mode < kSelectPrevious || mode > kSelectRoboChanged) return;
   Display& d = display_;
-  if ((index == 0 || index == 1) && (bResultShown || iResultTicks != 0)) {
+  if ((mode == kSelectPrevious || mode == kSelectNext) && (match_.bResultShown || iResultTicks != 0)) {
     iResultTicks = 0;
     d.chkStatsHold.SetChecked(false);
     d.chkStatsHold.SetVisible(false);
     d.btnDispAnother.SetVisible(false);
-    bResultShown = false;
-    iTurnDone = 0;
+    match_.bResultShown = false;
+    match_.iTurnDone = 0;
     tmrBlink.SetEnabled(true, NowMs());
     d.picBackFrame.SetVisible(false);
     d.lblRanking.SetVisible(false);
     d.btnStart.SetEnabled(true);
   }
-  if (index == 0 || index == 1) {
+  if (mode == kSelectPrevious || mode == kSelectNext) {
     if (!d.chkRobo.checked) SaveGameOptions();
     // At most one round of the selector: with no game on the menu the current game stays.
     int pos = iMenuPos;
     for (int step = 0; step < kGameKindCount; ++step) {
-      pos = index == 1 ? (pos >= kGameKindCount ? 1 : pos + 1) : (pos <= 1 ? kGameKindCount : pos - 1);
+      pos = mode == kSelectNext ? (pos >= kGameKindCount ? 1 : pos + 1) : (pos <= 1 ? kGameKindCount : pos - 1);
       if (iMenuGame[static_cast<std::size_t>(pos)] != 0) {
         iMenuPos = pos;
-        iGameKind = iMenuGame[static_cast<std::size_t>(pos)];
+        match_.iGameKind = iMenuGame[static_cast<std::size_t>(pos)];
         break;
       }
     }
     LoadGameOptions();
   }
-  if (index == 2) {
-    iGameKind = settings_.Int(Setting::kLastGame);
+  if (mode == kSelectStored) {
+    match_.iGameKind = settings_.Int(Setting::kLastGame);
     for (int p = 1; p <= kGameKindCount; ++p)
-      if (iMenuGame[static_cast<std::size_t>(p)] == iGameKind) {
+      if (iMenuGame[static_cast<std::size_t>(p)] == match_.iGameKind) {
         iMenuPos = p;
         break;
       }
@@ -126,38 +126,38 @@ void Scorer::ClickBtnGameChg(int index) {
   }
   std::array<bool, 6> stored{};
   bool storedExtend = false;
-  if (index == 2 || index == 5) {
+  if (mode == kSelectStored || mode == kSelectRoboChanged) {
     LoadGameOptions();
     const std::shared_ptr<const IniFile> ini = IniFile::Cached(IniPath(kMainIniFile));
-    const int list = SettingInt(LeadingNumber(ReadIniValue(*ini, "GAMETYPE", GameOptionKey(iGameKind, '6'))), 0, 5, 0);
-    if (iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list);
+    const int list = SettingInt(LeadingNumber(ReadIniValue(*ini, "GAMETYPE", GameOptionKey(match_.iGameKind, '6'))), 0, 5, 0);
+    if (match_.iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list);
     for (int i = 0; i < 6; ++i) stored[static_cast<std::size_t>(i)] = d.chkOption[i].checked;
     storedExtend = d.chkRoundExtend.checked;
   }
-  if (index == 4) {
+  if (mode == kSelectMatchRunning) {
     d.lblGameType.SetForeColor(kColorAppWorkspace);
     d.lblGameType.SetBackColor(kColorButtonFace);
     d.fraPlayers.SetVisible(false);
     return;
   }
   d.fraPlayers.SetVisible(true);
-  if (FindGame(iGameKind)) {
-    d.lblGameType.SetForeColor(lGameForeColor[static_cast<std::size_t>(iGameKind)]);
-    d.lblGameType.SetBackColor(lGameBackColor[static_cast<std::size_t>(iGameKind)]);
+  if (FindGame(match_.iGameKind)) {
+    d.lblGameType.SetForeColor(lGameForeColor[static_cast<std::size_t>(match_.iGameKind)]);
+    d.lblGameType.SetBackColor(lGameBackColor[static_cast<std::size_t>(match_.iGameKind)]);
   }
   UpdateRoboChoice();
-  ApplyOptionCaptions(index);
-  if (index == 2 || index == 5) {
+  ApplyOptionCaptions(mode);
+  if (mode == kSelectStored || mode == kSelectRoboChanged) {
     for (int i = 0; i < 6; ++i) d.chkOption[i].SetChecked(stored[static_cast<std::size_t>(i)]);
     d.chkRoundExtend.SetChecked(storedExtend);
     int players = 1;
     for (int i = 1; i <= 4; ++i)
       if (d.optPlayers[i].checked) players = i;
     const bool robo = d.chkRobo.checked && players <= 2;
-    if (robo && (IsZeroOne(iGameKind) || iGameKind == kCricket)) {
+    if (robo && (IsZeroOne(match_.iGameKind) || match_.iGameKind == kCricket)) {
       for (int i = 0; i < 6; ++i) {
-        d.chkOption[i].SetEnabled(iGameKind == kCricket && i == 1);
-        if (!(iGameKind == kCricket && i == 1)) d.chkOption[i].SetChecked(i == 0 && IsZeroOne(iGameKind));
+        d.chkOption[i].SetEnabled(match_.iGameKind == kCricket && i == 1);
+        if (!(match_.iGameKind == kCricket && i == 1)) d.chkOption[i].SetChecked(i == 0 && IsZeroOne(match_.iGameKind));
       }
       d.chkRoundExtend.SetChecked(false);
       d.chkRoundExtend.SetEnabled(false);
@@ -167,7 +167,7 @@ void Scorer::ClickBtnGameChg(int index) {
 
 void Scorer::ApplyOptionCaptions(int /*index*/) {
   Display& d = display_;
-  const GameInfo* game = FindGame(iGameKind);
+  const GameInfo* game = FindGame(match_.iGameKind);
   d.lblGameType.SetText(game ? std::string(game->label) : std::string());
   int players = 1;
   for (int i = 1; i <= 4; ++i)
@@ -179,18 +179,18 @@ void Scorer::ApplyOptionCaptions(int /*index*/) {
     const bool none = caption == "---";
     box.SetEnabled(!none);
     // Rotation keeps the value of its first box although the box is disabled.
-    if (none && !(iGameKind == kRotation && i == 0)) box.SetChecked(false);
+    if (none && !(match_.iGameKind == kRotation && i == 0)) box.SetChecked(false);
   }
-  if (iGameKind == kCricket) {
+  if (match_.iGameKind == kCricket) {
     d.chkOption[0].SetEnabled(players >= 3);
     d.chkOption[1].SetEnabled(players == 2);
     d.chkOption[3].SetEnabled(players == 1);
   }
-  if (iGameKind == kArrangeMania) d.chkOption[0].SetChecked(true);
+  if (match_.iGameKind == kArrangeMania) d.chkOption[0].SetChecked(true);
   const bool extend = game && game->roundExtendEnabled;
   d.chkRoundExtend.SetEnabled(extend);
   if (!extend) d.chkRoundExtend.SetChecked(false);
-  if (iGameKind == kRoundTheClock) {
+  if (match_.iGameKind == kRoundTheClock) {
     d.cboOption.items.assign(std::begin(kRtcOrders), std::end(kRtcOrders));
     if (d.cboOption.listIndex < 0 || d.cboOption.listIndex > 5) d.cboOption.SetListIndex(0);
     d.cboOption.SetVisible(true);
@@ -199,14 +199,14 @@ void Scorer::ApplyOptionCaptions(int /*index*/) {
     d.cboOption.SetVisible(false);
   }
   const bool robo = d.chkRobo.checked;
-  if (robo && IsZeroOne(iGameKind)) {
+  if (robo && IsZeroOne(match_.iGameKind)) {
     for (int i = 0; i < 6; ++i) {
       d.chkOption[i].SetEnabled(false);
       d.chkOption[i].SetChecked(i == 0);
     }
     d.chkRoundExtend.SetChecked(false);
     d.chkRoundExtend.SetEnabled(false);
-  } else if (robo && iGameKind == kCricket) {
+  } else if (robo && match_.iGameKind == kCricket) {
     for (int i = 0; i < 6; ++i) {
       if (i == 1) continue;
       d.chkOption[i].SetEnabled(false);
@@ -221,7 +221,7 @@ void Scorer::UpdateRoboChoice() {
   int players = 1;
   for (int i = 1; i <= 4; ++i)
     if (display_.optPlayers[i].checked) players = i;
-  const bool allowed = (IsZeroOne(iGameKind) || iGameKind == kCricket) && players <= 2;
+  const bool allowed = (IsZeroOne(match_.iGameKind) || match_.iGameKind == kCricket) && players <= 2;
   display_.chkRobo.SetVisible(allowed);
   display_.chkRobo.SetEnabled(allowed);
   if (!allowed) display_.chkRobo.SetChecked(false);
@@ -234,7 +234,7 @@ void Scorer::ClickOptPlayers(int index) {
   for (int i = 1; i <= 4; ++i) display_.optPlayers[i].SetChecked(i == index);
   display_.fraOptions.SetEnabled(true);
   UpdateRoboChoice();
-  if (iGameKind == kCricket) {
+  if (match_.iGameKind == kCricket) {
     display_.chkOption[0].SetEnabled(index >= 3);
     display_.chkOption[1].SetEnabled(index == 2);
     display_.chkOption[3].SetEnabled(index == 1);
@@ -260,7 +260,7 @@ void Scorer::ClickChkOption(int index) {
     }
     if (member && !any) d.chkOption[index].SetChecked(true);
   };
-  switch (iGameKind) {
+  switch (match_.iGameKind) {
     case kCountUp: exclusive({5, 1, 2}); break;
     case kRoundTheClock:
       exclusive({0, 1, 3});
@@ -285,8 +285,8 @@ void Scorer::ClickChkOption(int index) {
 
 void Scorer::ShowMainMenu() {
   Display& d = display_;
-  iPlayerMax = 2;
-  iPlayerNum = 0;
+  match_.iPlayerMax = 2;
+  match_.iPlayerNum = 0;
   ChangeMenuPicture();
   d.picBackFrame.SetVisible(false);
   d.picBackFrame.SetBackColor(kColorBlack);
@@ -312,7 +312,7 @@ void Scorer::ShowMainMenu() {
   }
   d.chkInputName.SetVisible(true);
   d.fraOptions.SetEnabled(true);
-  ClickBtnGameChg(3);
+  ClickBtnGameChg(kSelectMenuBack);
   d.btnStart.SetEnabled(true);
   PostLamp('0');
   d.btnMenu.SetEnabled(false);
@@ -336,9 +336,9 @@ void Scorer::TimerMainMenuRefresh() {
     tmrMainMenuRefresh.SetInterval(30000, NowMs());
     return;
   }
-  const bool resultUp = bResultShown || iResultTicks != 0;
+  const bool resultUp = match_.bResultShown || iResultTicks != 0;
   if (!resultUp && d.picBackFrame.visible) return;  // a match runs
-  if (!resultUp && iPlayerNum != 0) return;
+  if (!resultUp && match_.iPlayerNum != 0) return;
   if (resultUp) {
     const int before = iResultTicks;
     iResultTicks = std::min(before + 1, 3);
@@ -349,10 +349,10 @@ void Scorer::TimerMainMenuRefresh() {
   d.chkStatsHold.SetVisible(false);
   d.btnDispAnother.SetVisible(false);
   d.picBackFrame.SetVisible(false);
-  bResultShown = false;
+  match_.bResultShown = false;
   if (d.lblRanking.visible && resultScreen_) resultScreen_->UpdateRankings(false, true);
   ChangeMenuPicture();
-  iTurnDone = 0;
+  match_.iTurnDone = 0;
   tmrBlink.SetEnabled(true, NowMs());
 }
 
@@ -361,7 +361,7 @@ void Scorer::ClickBtnMenu() {
   d.btnExit.SetEnabled(false);
   d.btnMenu.SetEnabled(false);
   Pump(0);
-  if (bResultShown || iResultTicks != 0) CloseResultScreen(false);
+  if (match_.bResultShown || iResultTicks != 0) CloseResultScreen(false);
   if (d.fraOptions.enabled) {
     const std::string path = ProgramFile("tmp.txt").string();
     const std::string viewer = settings_.Text(Setting::kViewer);
@@ -382,7 +382,7 @@ void Scorer::ClickBtnMenu() {
     bRoboTurnA = false;
     ShowMainMenu();
     d.btnStart.SetBackColor(kColorButtonFace);
-    iTurnDone = 0;
+    match_.iTurnDone = 0;
     tmrBlink.SetEnabled(true, NowMs());
   }
   d.btnExit.SetEnabled(true);
@@ -394,10 +394,10 @@ void Scorer::ClickBtnUtil() {
   // The round reset belongs to the games that can take a turn back (Zero-One and Cricket);
   // every other game ignores the button.
   if (bRoboTurnA) return;
-  Game* game = GameFor(iGameKind);
-  if (!game || !game->HasRoundReset() || iPlayerNum == 0) return;
-  const bool veryStart = iPlayerNum == 1 && iRound == 1 && iDartCount == 0;
-  if (veryStart && iPlayerMax > 1 && iRoboPlayer == 4 && iRoboPlayer2 == 4) {
+  Game* game = GameFor(match_.iGameKind);
+  if (!game || !game->HasRoundReset() || match_.iPlayerNum == 0) return;
+  const bool veryStart = match_.iPlayerNum == 1 && match_.iRound == 1 && match_.iDartCount == 0;
+  if (veryStart && match_.iPlayerMax > 1 && iRoboPlayer == 4 && iRoboPlayer2 == 4) {
     if (bOptionsOpen) return;
     ApplyNumLockEdit();
     iPendingKey = 0;
@@ -405,11 +405,11 @@ void Scorer::ClickBtnUtil() {
     bool swap = false;
     OpenOptionsWindow([&] { swap = game->SetUpHandicap(); });
     if (swap) {
-      std::swap(strPlayerName[1], strPlayerName[2]);
-      display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
-      display_.lblPlayerLabel[2].SetText(strPlayerName[2]);
+      std::swap(match_.strPlayerName[1], match_.strPlayerName[2]);
+      display_.lblPlayerLabel[1].SetText(match_.strPlayerName[1]);
+      display_.lblPlayerLabel[2].SetText(match_.strPlayerName[2]);
       if (display_.lblFooter.text.ends_with(": THROW DARTS"))
-        display_.lblFooter.SetText(PlayerLabel(iPlayerNum) + ": THROW DARTS");
+        display_.lblFooter.SetText(PlayerLabel(match_.iPlayerNum) + ": THROW DARTS");
     }
     iPendingKey = 0;
     dLastKeyTime = NowMs();
@@ -420,11 +420,11 @@ void Scorer::ClickBtnUtil() {
   iPendingKey = 0;
   dLastKeyTime = NowMs();
   if (!reset) return;
-  const int player = iPlayerNum;
+  const int player = match_.iPlayerNum;
   game->ResetRound();
   game->StartTurn(true);
   AfterFixScore("", 0);
-  display_.lblPlayerCount[player].SetText(std::to_string(iScore[static_cast<std::size_t>(player)]));
+  display_.lblPlayerCount[player].SetText(std::to_string(match_.iScore[player]));
 }
 
 void Scorer::DblClickLblMessage() {
@@ -493,7 +493,7 @@ void Scorer::DblClickLblPlayerLabel(int index) {
     allowSecondRobo = true;
   }
   if (index < 1 || index > 4 || bNameEntryOpen) return;
-  if (iPlayerMax < 4) {
+  if (match_.iPlayerMax < 4) {
     if (index == iRoboPlayer) return;
     if (index == iRoboPlayer2 && !allowSecondRobo) return;
   }
@@ -502,20 +502,20 @@ void Scorer::DblClickLblPlayerLabel(int index) {
   dLastKeyTime = NowMs();
   NameEntryRequest request;
   request.focusRow = index;
-  request.playerMax = iPlayerMax;
-  request.swapButton = iPlayerMax == 2 && iRoboPlayer == 4;
-  for (int r = 1; r <= 4; ++r) request.rowEnabled[static_cast<std::size_t>(r)] = r <= iPlayerMax && r != iRoboPlayer;
-  request.names = strPlayerName;
+  request.playerMax = match_.iPlayerMax;
+  request.swapButton = match_.iPlayerMax == 2 && iRoboPlayer == 4;
+  for (int r = 1; r <= 4; ++r) request.rowEnabled[static_cast<std::size_t>(r)] = r <= match_.iPlayerMax && r != iRoboPlayer;
+  request.names = match_.strPlayerName;
   const std::string roboLabel = iRoboPlayer >= 1 && iRoboPlayer <= 2 ? display_.lblPlayerLabel[iRoboPlayer].text : "";
   const NameEntryResult result = RunNameEntry(request);
-  for (int p = 1; p <= iPlayerMax; ++p) display_.lblPlayerLabel[p].SetText(strPlayerName[static_cast<std::size_t>(p)]);
+  for (int p = 1; p <= match_.iPlayerMax; ++p) display_.lblPlayerLabel[p].SetText(match_.strPlayerName[static_cast<std::size_t>(p)]);
   if (iRoboPlayer >= 1 && iRoboPlayer <= 2) display_.lblPlayerLabel[iRoboPlayer].SetText(roboLabel);
   if (result.swapNames) {
-    std::swap(strPlayerName[1], strPlayerName[2]);
-    display_.lblPlayerLabel[1].SetText(strPlayerName[1]);
-    display_.lblPlayerLabel[2].SetText(strPlayerName[2]);
+    std::swap(match_.strPlayerName[1], match_.strPlayerName[2]);
+    display_.lblPlayerLabel[1].SetText(match_.strPlayerName[1]);
+    display_.lblPlayerLabel[2].SetText(match_.strPlayerName[2]);
     if (display_.lblFooter.visible)
-      display_.lblFooter.SetText(PlayerLabel(iPlayerNum == 0 ? 1 : iPlayerNum) + ": THROW DARTS");
+      display_.lblFooter.SetText(PlayerLabel(match_.iPlayerNum == 0 ? 1 : match_.iPlayerNum) + ": THROW DARTS");
   }
   ApplyNumLockPlay();
 }
@@ -530,7 +530,7 @@ NameEntryResult Scorer::RunNameEntry(const NameEntryRequest& request) {
     std::string name = result.names[static_cast<std::size_t>(i)];
     // Names go into a comma-separated log: a comma or a quote cannot be part of one.
     std::erase_if(name, [](char c) { return c == ',' || c == '"'; });
-    if (!name.empty() || i > 4) strPlayerName[static_cast<std::size_t>(i)] = name;
+    if (!name.empty() || i > 4) match_.strPlayerName[static_cast<std::size_t>(i)] = name;
   }
   return result;
 }
@@ -545,7 +545,7 @@ void Scorer::ToggleCheck(Control& box, void (Scorer::*handler)()) {
 
 void Scorer::SelectMenuPosition(int position) {
   if (position < 1 || position > kMenuPositions || iMenuGame[static_cast<std::size_t>(position)] == 0) return;
-  for (int step = 0; step < kGameKindCount && iMenuPos != position; ++step) ClickBtnGameChg(1);
+  for (int step = 0; step < kGameKindCount && iMenuPos != position; ++step) ClickBtnGameChg(kSelectNext);
 }
 
 void Scorer::MenuCommand(int keyCode) {
@@ -571,7 +571,7 @@ void Scorer::MenuCommand(int keyCode) {
     return;
   }
   if (keyCodes_.Is(keyCode, kIdxGAM)) {
-    ClickBtnGameChg(1);
+    ClickBtnGameChg(kSelectNext);
     diddleOff();
     return;
   }
@@ -593,8 +593,8 @@ void Scorer::MenuCommand(int keyCode) {
     switch (n) {
       case 1: case 2: case 3: case 4: ClickOptPlayers(n); break;
       case 5: if (d.fraPlayers.visible) nextPlayers(); break;
-      case 6: ClickBtnGameChg(1); break;
-      case 11: ClickBtnGameChg(0); break;
+      case 6: ClickBtnGameChg(kSelectNext); break;
+      case 11: ClickBtnGameChg(kSelectPrevious); break;
       case 7: press(d.btnSetting, &Scorer::ClickBtnSetting); break;
       case 8: press(d.btnDirectInput, &Scorer::DblClickMainWindow); break;
       case 9: press(d.btnStats, &Scorer::ClickBtnStats); break;
@@ -643,7 +643,7 @@ void Scorer::MenuCommand(int keyCode) {
 
 void Scorer::ClickChkSound() { bSoundOn = display_.chkSound.checked; }
 void Scorer::ClickChkCenter() { bMiddleForDiddle = display_.chkCenter.checked; }
-void Scorer::ClickChkRobo() { ClickBtnGameChg(5); }
+void Scorer::ClickChkRobo() { ClickBtnGameChg(kSelectRoboChanged); }
 
 void Scorer::ClickBtnStats() {
   // The tool is installed beside the scorer; it finds the log in the shared program folder itself.
@@ -669,9 +669,9 @@ void Scorer::DblClickMainWindow() {
       display_.lblRanking.Touch();
       if (resultScreen_) resultScreen_->UpdateRankings(false, true);
     }
-  } else if (iPlayerNum != 0 && settings_.Int(Setting::kDirectSize) == 0) {
+  } else if (match_.iPlayerNum != 0 && settings_.Int(Setting::kDirectSize) == 0) {
     display_.fraDirectInput.SetVisible(!display_.fraDirectInput.visible);
-  } else if (iPlayerNum != 0) {
+  } else if (match_.iPlayerNum != 0) {
     display_.fraDirectInput.SetVisible(false);
     const std::string pad = GetInputPadTitle();
     if (host_.WindowExists(pad)) host_.PostClose(pad);

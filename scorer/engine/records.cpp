@@ -41,29 +41,29 @@ std::string Slot(const std::string& seg) {
 }  // namespace
 
 void Scorer::ClearStatsRecord() {
-  for (auto& field : strStatsField) field.fill(std::string());
+  for (auto& field : match_.strStatsField) field.fill(std::string());
 }
 
 void Scorer::FillStatsCommon() {
-  if (bNonStdRounds && iGameKind != kRoundTheClock) return;
+  if (match_.bNonStdRounds && match_.iGameKind != kRoundTheClock) return;
   static constexpr std::array<Award, 12> kAwardFields = {kAwardTon80, kAwardBlack, kAwardHat, kAwardHorse,
                                                          kAwardBed, kAwardHighTon, kAwardLowTon, kAwardMarks5,
                                                          kAwardMarks6, kAwardMarks7, kAwardMarks8, kAwardMarks9};
-  for (int p = 1; p <= iPlayerMax; ++p) {
+  for (int p = 1; p <= match_.iPlayerMax; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
-    auto set = [&](int field, const std::string& value) { strStatsField[static_cast<std::size_t>(field)][pi] = value; };
-    for (int slot = 0; slot < 7; ++slot) set(kFieldMarks20 + slot, std::to_string(iMarkTotal[pi][static_cast<std::size_t>(slot)]));
+    auto set = [&](int field, const std::string& value) { match_.strStatsField[static_cast<std::size_t>(field)][pi] = value; };
+    for (int slot = 0; slot < 7; ++slot) set(kFieldMarks20 + slot, std::to_string(match_.iMarkTotal[pi][static_cast<std::size_t>(slot)]));
     for (int a = 0; a < 12; ++a)
-      set(kFieldTon80 + a, std::to_string(iAwardCount[pi][static_cast<std::size_t>(kAwardFields[static_cast<std::size_t>(a)])]));
+      set(kFieldTon80 + a, std::to_string(match_.iAwardCount[pi][static_cast<std::size_t>(kAwardFields[static_cast<std::size_t>(a)])]));
     std::array<int, 11> counts{};  // fields 20..30
     auto add = [&](int field) { ++counts[static_cast<std::size_t>(field - kFieldCountT20)]; };
     for (int r = 1; r <= kStatsRounds; ++r)
       for (int dart = 1; dart <= 3; ++dart) {
-        const std::string& seg = HistSeg(p, r, dart);
+        const std::string& seg = match_.HistSeg(p, r, dart);
         if (seg.size() != 3) continue;
         if (seg == kSegOuterBull) {
           add(kFieldCountSBull);
-          if (bFatBull) add(kFieldHitDouble);
+          if (match_.bFatBull) add(kFieldHitDouble);
         }
         if (seg == kSegInnerBull) add(kFieldCountDBull);
         if (seg[0] == 'S' && (seg == kSegOuterBull || SegmentNumber(seg) > 0)) add(kFieldHitSingle);
@@ -76,21 +76,21 @@ void Scorer::FillStatsCommon() {
       }
     for (int f = 0; f < 11; ++f) set(kFieldCountT20 + f, std::to_string(counts[static_cast<std::size_t>(f)]));
     for (int r = 1; r <= kStatsRounds; ++r)
-      set(kFieldScoreR01 + r - 1, Slot(HistSeg(p, r, 1)) + "-" + Slot(HistSeg(p, r, 2)) + "-" + Slot(HistSeg(p, r, 3)));
+      set(kFieldScoreR01 + r - 1, Slot(match_.HistSeg(p, r, 1)) + "-" + Slot(match_.HistSeg(p, r, 2)) + "-" + Slot(match_.HistSeg(p, r, 3)));
   }
 }
 
 void Scorer::WriteResults(bool writeStats) {
   const LocalDateTime end = LocalNow();
   std::string block = std::string(50, '-') + kCrLf;
-  block += dtGameStart.DateTimeText() + " - " + end.TimeText() + kCrLf;
-  for (int p = 1; p <= iPlayerMax; ++p) block += strResultText[static_cast<std::size_t>(p)] + kCrLf + kCrLf;
+  block += match_.dtGameStart.DateTimeText() + " - " + end.TimeText() + kCrLf;
+  for (int p = 1; p <= match_.iPlayerMax; ++p) block += match_.strResultText[p] + kCrLf + kCrLf;
   std::string bytes = EncodeFileText(block, TextEncoding::kCp932);
-  for (int p = 1; p <= iPlayerMax; ++p) {
+  for (int p = 1; p <= match_.iPlayerMax; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
-    if (writeStats) strStatsField[kFieldPlayerName][pi] = display_.lblPlayerLabel[p].text;
-    strStatsField[kFieldRecIndex][pi] = dtGameStart.IndexText() + std::to_string(p);
-    strStatsField[kFieldDateTime][pi] = dtGameStart.DateTimeText() + " - " + end.TimeText();
+    if (writeStats) match_.strStatsField[kFieldPlayerName][pi] = display_.lblPlayerLabel[p].text;
+    match_.strStatsField[kFieldRecIndex][pi] = match_.dtGameStart.IndexText() + std::to_string(p);
+    match_.strStatsField[kFieldDateTime][pi] = match_.dtGameStart.DateTimeText() + " - " + end.TimeText();
   }
   // The match goes to every record file or to none: a stop half way is completed at the next
   // start, and a record that cannot be written is named to the player.
@@ -102,8 +102,8 @@ void Scorer::WriteResults(bool writeStats) {
   if (rankingsLost_) lost.emplace_back(kHighScoreFile);
   pendingRankings_.reset();
   rankingsLost_ = false;
-  if (writeStats && !bNonStdRounds && !bHandicap)
-    changes.push_back(PlanAppend(folder, kStatsFile, EncodeFileText(StatsRecordsText(iPlayerMax), TextEncoding::kCp932)));
+  if (writeStats && !match_.bNonStdRounds && !match_.bHandicap)
+    changes.push_back(PlanAppend(folder, kStatsFile, EncodeFileText(StatsRecordsText(match_.iPlayerMax), TextEncoding::kCp932)));
   if (!settings_.On(Setting::kRemove)) changes.push_back(PlanAppend(folder, kLogFile, bytes));
   changes.push_back(PlanReplace(kTmpFile, std::move(bytes)));
   for (std::string& name : CommitFileBatch(folder, changes)) lost.push_back(std::move(name));
@@ -141,7 +141,7 @@ void Scorer::TellRecordsNotKept(const std::vector<std::string>& files, bool last
 std::string Scorer::StatsLine(int player) const {
   std::array<std::string, kStatsFieldCount> fields;
   for (int f = 0; f < kStatsFieldCount; ++f)
-    fields[static_cast<std::size_t>(f)] = strStatsField[static_cast<std::size_t>(f)][static_cast<std::size_t>(player)];
+    fields[static_cast<std::size_t>(f)] = match_.strStatsField[static_cast<std::size_t>(f)][player];
   return FormatStatsLine(fields);
 }
 

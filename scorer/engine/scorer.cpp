@@ -22,7 +22,6 @@ Scorer::Scorer(Host& host, Clock& clock, Random& random, ResultScreen* resultScr
   }
   games_.resize(kGameKindCount + 1);
   for (int k = 0; k <= kGameKindCount; ++k) games_[static_cast<std::size_t>(k)] = MakeGame(k, *this);
-  ResetMatchHistory(32);
 }
 
 Scorer::~Scorer() = default;
@@ -51,9 +50,9 @@ bool Scorer::Main() {
   soundTable_ = LoadSoundTable(*IniFile::Cached(ProgramFile(kResourceIniFile)));
   FindSoundFiles();
   LoadSettings();
-  for (int j = 1; j <= 4; ++j) strPlayerName[static_cast<std::size_t>(j)] = "PLAYER" + std::to_string(j);
+  for (int j = 1; j <= 4; ++j) match_.strPlayerName[static_cast<std::size_t>(j)] = "PLAYER" + std::to_string(j);
   for (int n = 1; n <= kPresetNameCount; ++n)
-    strPlayerName[static_cast<std::size_t>(n + 4)] = ReadIni("WINDOW", PresetNameKey(n));
+    match_.strPlayerName[static_cast<std::size_t>(n + 4)] = ReadIni("WINDOW", PresetNameKey(n));
   return true;
 }
 
@@ -75,8 +74,8 @@ void Scorer::Activate() {
   ApplyNumLockPlay();
   tmrKeyJudge.SetInterval(500, NowMs());
   SetJudgeHold(false);
-  iGameKind = 0;
-  ClickBtnGameChg(2);
+  match_.iGameKind = 0;
+  ClickBtnGameChg(kSelectStored);
   ShowMainMenu();
   TellRecordsNotKept(recordsLostAtStart_, true);
   recordsLostAtStart_.clear();
@@ -118,7 +117,7 @@ void Scorer::ClickBtnExit() {
   display_.btnExit.SetEnabled(false);
   display_.btnMenu.SetEnabled(false);
   Pump(0);
-  if (iPlayerNum != 0 && MatchPastFirstMoment() && iRoboPlayer2 == 4) {
+  if (match_.iPlayerNum != 0 && MatchPastFirstMoment() && iRoboPlayer2 == 4) {
     const bool exit = Confirm(Confirmation::kExit);
     iPendingKey = 0;
     dLastKeyTime = NowMs();
@@ -140,8 +139,8 @@ void Scorer::ClickBtnExit() {
   int players = 1;
   for (int i = 1; i <= 4; ++i)
     if (display_.optPlayers[i].checked) players = i;
-  WriteIniValues(ini, "GAMETYPE", {{"LASTGAME", two(iGameKind)}, {"PLAYERS", std::to_string(players)}});
-  if (!display_.chkRobo.checked && FindGame(iGameKind)) WriteGameOptions(ini);
+  WriteIniValues(ini, "GAMETYPE", {{"LASTGAME", two(match_.iGameKind)}, {"PLAYERS", std::to_string(players)}});
+  if (!display_.chkRobo.checked && FindGame(match_.iGameKind)) WriteGameOptions(ini);
   WriteIniValues(ini, "AWARDS", {{"DISABLE", display_.chkAwards.checked ? "1" : "0"},
                                  {"SOUNDOFF", display_.chkSound.checked ? "1" : "0"}});
   WriteIniValues(ini, "GAMETYPE", {{"MAXROUND", display_.chkDispTotal.checked ? "1" : "0"},
@@ -299,11 +298,11 @@ void Scorer::TimerStartBusy() {
 
 void Scorer::TimerBlink() {
   Control& start = display_.btnStart;
-  if (iTurnDone == 1 || iTurnDone == 2) {
-    const bool red = iTurnDone == 1;
+  if (match_.iTurnDone == 1 || match_.iTurnDone == 2) {
+    const bool red = match_.iTurnDone == 1;
     start.SetBackColor(red ? kColorRed : kColorButtonFace);
-    iTurnDone = red ? 2 : 1;
-    if (!bResultShown) display_.lblFooter.SetText("PRESS PLAYER CHANGE");
+    match_.iTurnDone = red ? 2 : 1;
+    if (!match_.bResultShown) display_.lblFooter.SetText("PRESS PLAYER CHANGE");
     PostLamp(red ? '1' : '0');
     if (settings_.On(Setting::kScrollLockLed)) SetScrollLock(red);
     return;
@@ -314,7 +313,7 @@ void Scorer::TimerBlink() {
   if (settings_.On(Setting::kScrollLockLed)) SetScrollLock(false);
 }
 
-bool Scorer::MatchPastFirstMoment() const { return !(iPlayerNum == 1 && iRound == 1 && iDartCount == 0); }
+bool Scorer::MatchPastFirstMoment() const { return !(match_.iPlayerNum == 1 && match_.iRound == 1 && match_.iDartCount == 0); }
 
 void Scorer::CloseResultScreen(bool enableStart) {
   iResultTicks = 0;
@@ -322,14 +321,14 @@ void Scorer::CloseResultScreen(bool enableStart) {
   display_.chkStatsHold.SetVisible(false);
   display_.btnDispAnother.SetVisible(false);
   display_.picBackFrame.SetVisible(false);
-  bResultShown = false;
+  match_.bResultShown = false;
   if (resultScreen_) resultScreen_->UpdateRankings(false, true);
   if (enableStart) display_.btnStart.SetEnabled(true);
 }
 
 void Scorer::ClickBtnStart() {
   if (bEnded || bBusy || tmrStartBusy.Enabled() || bRoboTurnA || bNameEntryOpen) return;
-  if (bResultShown || iResultTicks != 0) {
+  if (match_.bResultShown || iResultTicks != 0) {
     CloseResultScreen(true);
     return;
   }
@@ -340,57 +339,21 @@ void Scorer::ClickBtnStart() {
   bBusy = true;
   tmrStartBusy.SetEnabled(true, NowMs());
   display_.lblMarkEffect.SetVisible(false);
-  bAwardThisTurn.fill(false);
-  if (iPlayerNum == 0) PrepareMatch();
+  match_.bAwardThisTurn.fill(false);
+  if (match_.iPlayerNum == 0) PrepareMatch();
 
-  const int kind = iGameKind;
-  const char* header = "  ROUND                                 ROUND SCORE                                   DART";
-  if (kind == 3 || kind == 9)
-    header = "  ROUND                                  PERCENTAGE                                   DART";
-  else if (kind == 15)
-    header = "  ROUND                                                                                          DART";
-  else if (kind == 10) {
-    header = display_.chkOption[4].checked   ? "  ROUND                                     LEVEL 3                                         DART"
-             : display_.chkOption[2].checked ? "  ROUND                                     LEVEL 2                                         DART"
-                                             : "  ROUND                                     LEVEL 1                                         DART";
-  }
-  display_.lblHeader[1].SetText(header);
-
-  Control& shootAt = display_.lblShootAt;
-  Control& roundScore = display_.lblRoundScore;
-  const bool wide = kind == 9 || kind == 10 || kind == 15;
-  roundScore.SetWidth(wide ? 5535 : 1095);
-  roundScore.SetLeft(wide ? 4200 : 6360);
-  if (kind == 1 || kind == 4) {
-    const bool any = display_.chkOption[5].checked || display_.chkOption[2].checked || display_.chkOption[1].checked;
-    if (kind == 1 && display_.chkOption[5].checked) shootAt.SetText("MULTIPLE COUNT X1");
-    else if (kind == 1 && display_.chkOption[2].checked) shootAt.SetText("MULTIPLE COUNT X_");
-    else if (kind == 1 && display_.chkOption[1].checked) shootAt.SetText("SHOOT AT LOW SCORE");
-    shootAt.SetVisible(kind == 1 && any);
-    shootAt.SetForeColor(0x404040);
-    shootAt.SetTop(2000);
-  } else if (kind == 8) {
-    shootAt.SetVisible(false);
-    shootAt.SetTop(1800);
-  } else if (kind == 15) {
-    shootAt.SetVisible(true);
-    shootAt.SetForeColor(0x808080);
-    shootAt.SetTop(2000);
-  } else {
-    shootAt.SetVisible(true);
-    shootAt.SetTop(1800);
-    if (kind == 3) {
-      shootAt.SetText("SHOOT AT");
-      shootAt.SetForeColor(0x202020);
-    }
-    if (kind == 10) shootAt.SetText("");
-  }
+  const int kind = match_.iGameKind;
+  display_.lblHeader[1].SetText(
+      "  ROUND                                 ROUND SCORE                                   DART");
+  display_.lblRoundScore.SetWidth(1095);
+  display_.lblRoundScore.SetLeft(6360);
 
   Game* game = GameFor(kind);
   if (!game) {
     host_.MessageBox("GAME TYPE", "Sorry! " + std::string(GameLabel(kind)) + " is not ready.");
     return;
   }
+  game->PrepareBoard();
   game->StartTurn(false);
 }
 
@@ -411,7 +374,7 @@ void Scorer::PrepareMatch() {
   iRoboPlayer = 4;
   iRoboPlayer2 = 4;
   iRoboLevel = 0;
-  bLowScore = bMultiple = bMultiple2 = false;
+  match_.bLowScore = match_.bMultiple = match_.bMultiple2 = false;
   d.lblScoreAll.SetText("");
   // The cricket marks stand outside the cricket frames: only a cricket match shows them.
   for (int k = 0; k < 7; ++k) {
@@ -422,20 +385,20 @@ void Scorer::PrepareMatch() {
     std::string name = settings_.Text(static_cast<Setting>(static_cast<int>(Setting::kDefName1) + j - 1));
     if (name.empty()) name = "PLAYER" + std::to_string(j);
     d.lblPlayerLabel[j].SetText(name);
-    strPlayerName[static_cast<std::size_t>(j)] = name;
+    match_.strPlayerName[static_cast<std::size_t>(j)] = name;
   }
-  iPlayerMax = 1;
+  match_.iPlayerMax = 1;
   for (int i = 1; i <= 4; ++i)
-    if (d.optPlayers[i].checked) iPlayerMax = i;
+    if (d.optPlayers[i].checked) match_.iPlayerMax = i;
   if (d.chkInputName.checked) DblClickLblPlayerLabel(11);
-  dtGameStart = LocalNow();
+  match_.dtGameStart = LocalNow();
   timeTextDue_ = 0;
   timeTextMinute_ = -1;
-  bResultShown = false;
+  match_.bResultShown = false;
   iResultTicks = 0;
   bAbortMatch = false;
-  bNonStdRounds = false;
-  bHandicap = false;
+  match_.bNonStdRounds = false;
+  match_.bHandicap = false;
   tmrMainMenuRefresh.SetEnabled(false, NowMs());
   d.fraVsStats.SetVisible(false);
   d.lblRanking.SetVisible(false);
@@ -447,15 +410,15 @@ void Scorer::PrepareMatch() {
   host_.StopSound();
   d.lblFooter.SetText("START");
   for (int j = 1; j <= 4; ++j) {
-    iScore[static_cast<std::size_t>(j)] = 0;
-    iRoundStartScore[static_cast<std::size_t>(j)] = 0;
-    iPlayerRound[static_cast<std::size_t>(j)] = 0;
-    iAwardCount[static_cast<std::size_t>(j)].fill(0);
-    iMarkTotal[static_cast<std::size_t>(j)].fill(0);
+    match_.iScore[j] = 0;
+    match_.iRoundStartScore[j] = 0;
+    match_.iPlayerRound[j] = 0;
+    match_.iAwardCount[j].fill(0);
+    match_.iMarkTotal[j].fill(0);
     d.lblPlayerCount[j].SetFontSize(64);
   }
-  stats = MatchStatistics{};
-  ResetMatchHistory(32);
+  match_.stats = MatchStatistics{};
+  match_.ResetMatchHistory(32);
   ApplyNumLockPlay();
   Pump(0);
   tmrKeyScan.SetEnabled(true, NowMs());
@@ -466,7 +429,7 @@ void Scorer::OpenTurnControls(bool utilEnabled) {
   d.btnMenu.SetEnabled(true);
   d.btnUtil.SetEnabled(utilEnabled);
   d.fraOptions.SetEnabled(false);
-  iTurnDone = 0;
+  match_.iTurnDone = 0;
   d.btnStart.SetBackColor(kColorButtonFace);
   SetScrollLock(false);
   d.lblDart.SetText("1");
@@ -477,7 +440,7 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
   SetJudgeHold(true);
   tmrKeyJudge.SetInterval(settings_.Int(Setting::kRemoveTime), NowMs());
   if (!bRetry) PlaySoundById(firstTurn ? kSndStart : kSndChange);
-  display_.lblFooter.SetText(PlayerLabel(iPlayerNum) + ": THROW DARTS");
+  display_.lblFooter.SetText(PlayerLabel(match_.iPlayerNum) + ": THROW DARTS");
   if (settings_.On(Setting::kHoldAddChange)) {
     Sleep(settings_.Int(Setting::kScanTime));
   } else {
@@ -489,15 +452,15 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
 
 int Scorer::RunRoundExtend(int defaultRounds, int low, int high, const std::string& text) {
   ApplyNumLockEdit();
-  const int stored = StoredRoundCount(*IniFile::Cached(IniPath(kMainIniFile)), iGameKind, low, high);
-  iRoundCount = stored == 0 ? defaultRounds : stored;
-  iDialogResult = host_.NumberPicker({GetSelectTitle(), text, low, high, iRoundCount});
+  const int stored = StoredRoundCount(*IniFile::Cached(IniPath(kMainIniFile)), match_.iGameKind, low, high);
+  match_.iRoundCount = stored == 0 ? defaultRounds : stored;
+  iDialogResult = host_.NumberPicker({GetSelectTitle(), text, low, high, match_.iRoundCount});
   int rounds = defaultRounds;
   if (iDialogResult >= low && iDialogResult <= high) {
     rounds = iDialogResult;
-    iRoundCount = iDialogResult;
+    match_.iRoundCount = iDialogResult;
   }
-  if (rounds != defaultRounds) bNonStdRounds = true;
+  if (rounds != defaultRounds) match_.bNonStdRounds = true;
   iPendingKey = 0;
   dLastKeyTime = NowMs();
   ApplyNumLockPlay();
@@ -513,14 +476,14 @@ void Scorer::FinishEndGame(bool writeStats) {
     d.chkEnableSingleOpe.SetVisible(true);
   }
   d.chkInputName.SetVisible(true);
-  ClickBtnGameChg(3);
+  ClickBtnGameChg(kSelectMenuBack);
   bBusy = false;
   d.btnStart.SetEnabled(true);
   PostLamp('0');
   d.fraOptions.SetEnabled(true);
   WriteResults(writeStats);
   d.btnUtil.SetEnabled(false);
-  bResultShown = true;
+  match_.bResultShown = true;
   tmrMainMenuRefresh.SetEnabled(true, NowMs());
   d.picBackFrame.SetBackColor(kColorBlack);
 }
@@ -531,57 +494,12 @@ Game* Scorer::GameFor(int kind) {
 }
 
 void Scorer::DispatchDart(const std::string& seg, int player, int round, int dart) {
-  if (Game* g = GameFor(iGameKind)) g->ScoreDart(seg, player, round, dart);
+  if (Game* g = GameFor(match_.iGameKind)) g->ScoreDart(seg, player, round, dart);
 }
 
 std::string Scorer::PlayerLabel(int player) const {
   if (player < 1 || player > 4) player = 1;
   return display_.lblPlayerLabel[player].text;
-}
-
-// ---------------------------------------------------------------- history
-
-void Scorer::ResetMatchHistory(int rounds) {
-  histRounds_ = rounds;
-  const std::size_t n = static_cast<std::size_t>(5 * (rounds + 1) * 4);
-  histScore_.assign(n, 0);
-  histSeg_.assign(n, std::string());
-}
-
-namespace {
-std::size_t HistIndex(int player, int round, int dart, int rounds) {
-  return static_cast<std::size_t>((player * (rounds + 1) + round) * 4 + dart);
-}
-const std::string kEmpty;
-}  // namespace
-
-int Scorer::HistScore(int player, int round, int dart) const {
-  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return 0;
-  return histScore_[HistIndex(player, round, dart, histRounds_)];
-}
-
-const std::string& Scorer::HistSeg(int player, int round, int dart) const {
-  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return kEmpty;
-  return histSeg_[HistIndex(player, round, dart, histRounds_)];
-}
-
-void Scorer::SetHist(int player, int round, int dart, int score, std::string seg) {
-  if (player < 1 || player > 4 || round < 1 || dart < 1 || dart > 3) return;
-  if (round > histRounds_) {
-    // Grow, keeping what is stored.
-    const int old = histRounds_;
-    std::vector<int> scores = std::move(histScore_);
-    std::vector<std::string> segs = std::move(histSeg_);
-    ResetMatchHistory(round * 2);
-    for (int p = 1; p <= 4; ++p)
-      for (int r = 1; r <= old; ++r)
-        for (int d = 1; d <= 3; ++d) {
-          histScore_[HistIndex(p, r, d, histRounds_)] = scores[HistIndex(p, r, d, old)];
-          histSeg_[HistIndex(p, r, d, histRounds_)] = std::move(segs[HistIndex(p, r, d, old)]);
-        }
-  }
-  histScore_[HistIndex(player, round, dart, histRounds_)] = score;
-  histSeg_[HistIndex(player, round, dart, histRounds_)] = std::move(seg);
 }
 
 // ---------------------------------------------------------------- outside world

@@ -19,6 +19,8 @@
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
+#include "scorer/engine/games/match_context.h"
+#include "scorer/engine/match_record.h"
 
 namespace quiverly {
 
@@ -34,37 +36,19 @@ class Game;
 enum class Confirmation;
 class IniFile;
 
-// Award counters and per-turn flags, in this order.
-enum Award : int {
-  kAwardHat, kAwardBlack, kAwardTon80, kAwardLowTon, kAwardHighTon, kAwardBed, kAwardHorse, kAwardMarks5,
-  kAwardMarks6, kAwardMarks7, kAwardMarks8, kAwardMarks9, kAwardCount
+
+// What ClickBtnGameChg does: the two selector buttons are modes 0 and 1, the rest are the calls of
+// the rules.
+enum SelectorMode : int {
+  kSelectPrevious = 0,      // btnGameChg(0)
+  kSelectNext = 1,          // btnGameChg(1)
+  kSelectStored = 2,        // the game, players and switches stored in QUIVERLY.ini (start-up)
+  kSelectMenuBack = 3,      // the menu shows the current game again after a match
+  kSelectMatchRunning = 4,  // the game label greyed and the player choice hidden
+  kSelectRoboChanged = 5,   // v.s.ROBO switched: the game's stored options again
 };
 
-inline constexpr int kMaxPlayers = 4;
-
-// The statistics figures of a match: set by the games (points per round in the zero-one games,
-// marks per round in cricket), read by the result texts and the statistics screen. Per-player
-// arrays are indexed 1..4; the split sets by class first (odd/even rounds 1..2, thirds 1..3).
-struct MatchStatistics {
-  std::array<double, 5> sngStats80{};       // 80% statistic, taken once per match
-  std::array<double, 5> sngStatsFull{};     // the same over the whole match
-  std::array<std::array<double, 5>, 3> sngStats80Dbl{}, sngStatsFullDbl{};
-  std::array<std::array<double, 5>, 4> sngStats80Trio{}, sngStatsFullTrio{};
-  bool bStats80Fixed = false;
-  bool bStatsFullFixed = false;
-  std::array<double, 5> sngStats80Shown{};  // the value of the 80% text the result shows
-  std::array<double, 5> sngPerDart{};       // the value of the 100% text (per dart)
-  std::array<int, 5> iRankValue{};          // ranking value of zero-one and cricket
-  std::array<int, 5> iInBullCount{};        // inner bulls hit (Count-Up, Bull Shoot)
-  std::array<int, 5> iOutBullCount{};       // outer bulls hit
-  std::array<int, 5> iHitCount{};           // Bull Shoot: darts that counted
-  std::array<int, 5> iMissCount{};          // Bull Shoot: darts that did not
-  std::array<std::array<int, 5>, 5> iLostByKind{};  // Bull Shoot segments: misses by target kind
-};
-// Player colours (Windows colour numbers).
-inline constexpr std::array<std::int32_t, 5> kPlayerColor = {0, 0x00D7D7, 0xC000D7, 0x00D700, 0x0060FF};
-
-class Scorer {
+class Scorer final : public MatchContext {
  public:
   // Without a result screen of its own the scorer uses the statistics screen and rankings.
   Scorer(Host& host, Clock& clock, Random& random, ResultScreen* resultScreen = nullptr);
@@ -106,7 +90,7 @@ class Scorer {
   void ClickBtnStart();
   void ClickBtnMenu();
   void ClickBtnUtil();
-  void ClickBtnGameChg(int index);
+  void ClickBtnGameChg(int mode);  // a SelectorMode
   void ClickChkOption(int index);
   void ClickOptPlayers(int index);
   void ClickBtnEffect(int index);
@@ -117,73 +101,32 @@ class Scorer {
   void ClickBtnDispAnother();
 
   // ---- State ----
-  Display& display() { return display_; }
+  Display& display() override { return display_; }
   const Display& display() const { return display_; }
-  const ScorerSettings& settings() const { return settings_; }
+  const ScorerSettings& settings() const override { return settings_; }
   ScorerSettings& mutableSettings() { return settings_; }
   const KeyCodeMap& keyCodes() const { return keyCodes_; }
-  Host& host() { return host_; }
-  Random& random() { return random_; }
-  std::int64_t NowMs() const { return clock_.NowMs(); }
+  Host& host() override { return host_; }
+  Random& random() override { return random_; }
+  std::int64_t NowMs() const override { return clock_.NowMs(); }
   LocalDateTime LocalNow() const { return clock_.LocalNow(); }
 
-  // Match record.
-  int iGameKind = 0;
-  int iPlayerMax = 2;
-  int iPlayerNum = 0;
-  int iRound = 0;
-  int iMaxRound = 0;
-  int iRoundCount = 0;
-  int iDartCount = 0;
-  std::array<int, 5> iScore{};
-  std::array<int, 5> iRoundStartScore{};
-  std::array<int, 4> iDartScore{};
-  std::array<std::string, 4> strDartSeg{};
-  std::array<int, 5> iPlayerRound{};
-  bool bFatBull = false;
-  int iTurnDone = 0;
-  bool bResultShown = false;
+  // The match record, which the games write through their MatchContext.
+  MatchRecord& match() override { return match_; }
+  const MatchRecord& match() const override { return match_; }
   int iResultTicks = 0;
   bool bBusy = false;
   int iPendingKey = 0;
   std::int64_t dLastKeyTime = -(std::int64_t{1} << 40);  // steady milliseconds; long ago at start-up
-  LocalDateTime dtGameStart;
   int iRoboPlayer = 4;
   int iRoboPlayer2 = 4;
   int iRoboLevel = 0;
   bool bRoboTurnA = false;
   bool bAbortMatch = false;
-  bool bNonStdRounds = false;
   bool bMiddleForDiddle = false;
-  bool bHandicap = false;
-  bool bCutThroat = false;  // Cut Throat of the last cricket match
   bool bAltView = false;    // the statistics screen shows its second view
   int iDialogResult = 0;
-  std::array<std::string, 25> strPlayerName{};
-  std::array<std::array<int, 7>, 5> iMarkTotal{};
-  MatchStatistics stats;
-  std::array<int, 4> iDartMarkCount{};  // marks of darts 1..3 of the turn, for the marks effect
-
-  // History: (player 1..4, round 1.., dart 1..3).
-  int HistScore(int player, int round, int dart) const;
-  const std::string& HistSeg(int player, int round, int dart) const;
-  void SetHist(int player, int round, int dart, int score, std::string seg);
-  int HistRounds() const { return histRounds_; }
-
-  // Awards.
-  std::array<std::array<int, kAwardCount>, 5> iAwardCount{};
-  std::array<bool, kAwardCount> bAwardThisTurn{};
   bool bAwardBusy = false;
-  // Count-Up variant flags (false in every other game).
-  bool bLowScore = false;
-  bool bMultiple = false;
-  bool bMultiple2 = false;
-  std::array<std::array<int, 5>, 5> iMultiplier{};     // (player, slot 0..4): slots 1..3 the darts
-  std::array<std::vector<std::string>, 5> strOrder{};  // (player, round): "x1x2x3" ...
-
-  // Records of the match.
-  std::array<std::array<std::string, 5>, kStatsFieldCount> strStatsField{};
-  std::array<std::string, 5> strResultText{};
 
   // Flags of start-up and key judging.
   bool bSplashUp = false;
@@ -208,16 +151,16 @@ class Scorer {
   // ---- Shared procedures used by the games ----
   void SetJudgeHold(bool on);
   void TimerKeyJudge();
-  void ShowShootAt(int player);
-  void ShowRoundList(int player, int round, int dart, bool newTurn);
-  std::string FormatRoundLabel(int round, int maxRound) const;
-  void PlaySoundById(int soundNo);
-  int HitSoundId(int kind, int number) const { return GetHitSoundId(soundTable_, kind, number); }
-  void ShowAward(int player, int soundNo, int effectKind, bool allowed);
+  void ShowShootAt(int player) override;
+  void ShowRoundList(int player, int round, int dart, bool newTurn) override;
+  std::string FormatRoundLabel(int round, int maxRound) const override;
+  void PlaySoundById(int soundNo) override;
+  int HitSoundId(int kind, int number) const override { return GetHitSoundId(soundTable_, kind, number); }
+  void ShowAward(int player, int soundNo, int effectKind, bool allowed) override;
   void AfterFixScore(const std::string& strScore, int iDart);
-  void CheckShanghai();
-  void ClearStatsRecord();
-  void FillStatsCommon();
+  void CheckShanghai() override;
+  void ClearStatsRecord() override;
+  void FillStatsCommon() override;
   void WriteResults(bool writeStats);
   // The STATS.csv lines of the match (with the header when the file does not exist yet).
   std::string StatsRecordsText(int playerCount) const;
@@ -231,27 +174,32 @@ class Scorer {
   void PostLamp(int key);
   void ApplyNumLockPlay();
   void ApplyNumLockEdit();
-  void SetScrollLock(bool on);
+  void SetScrollLock(bool on) override;
   // Lets pending events run (the host may deliver input meanwhile) and waits.
-  void Pump(int ms);
+  void Pump(int ms) override;
   // Waits without taking input, as a blocked program does.
   void Sleep(int ms);
   // The common tail of every match end (menu controls back, result screen, records).
-  void FinishEndGame(bool writeStats);
+  void FinishEndGame(bool writeStats) override;
   // The Round Extend dialog; returns the chosen round count or the default.
-  int RunRoundExtend(int defaultRounds, int low, int high, const std::string& text);
+  int RunRoundExtend(int defaultRounds, int low, int high, const std::string& text) override;
   // Shows a frame of the options window: a second opening is refused (false) while one is open,
   // and every opening switches every segment on again.
-  bool OpenOptionsWindow(const std::function<void()>& show);
+  bool OpenOptionsWindow(const std::function<void()>& show) override;
   // The first duties of every StartTurn: the buttons and counters of an open turn.
-  void OpenTurnControls(bool utilEnabled);
+  void OpenTurnControls(bool utilEnabled) override;
   // Starts the turn-start hold and the player's footer (end of every StartTurn).
-  void BeginTurnHold(bool bRetry, bool firstTurn);
+  void BeginTurnHold(bool bRetry, bool firstTurn) override;
+  void ShowMatchRunning() override { ClickBtnGameChg(kSelectMatchRunning); }
+  void StartBlink() override { tmrBlink.SetEnabled(true, NowMs()); }
+  void ForgetPendingKey() override {
+    iPendingKey = 0;
+    dLastKeyTime = NowMs();
+  }
   // Opens the name entry window modally and takes the names it leaves (START is refused meanwhile).
   NameEntryResult RunNameEntry(const NameEntryRequest& request);
-  ResultScreen* resultScreen() { return resultScreen_; }
-  void ResetMatchHistory(int rounds);
-  std::string PlayerLabel(int player) const;
+  ResultScreen* resultScreen() override { return resultScreen_; }
+  std::string PlayerLabel(int player) const override;
 
  private:
   void LoadGameTable();
@@ -316,9 +264,7 @@ class Scorer {
   bool bFirstMenuPicture = true;
   int iMenuPicture = 0;
   std::vector<std::unique_ptr<Game>> games_;  // by kind 0..15; empty for a kind without rules
-  int histRounds_ = 0;
-  std::vector<int> histScore_;
-  std::vector<std::string> histSeg_;
+  MatchRecord match_;
   std::string mainTitle_;
   int holdDepth_ = 0;  // inside a sleep or a synchronous sound: the program takes no input
   bool runningTimers_ = false;

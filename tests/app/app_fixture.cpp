@@ -46,11 +46,11 @@ int AppFixture::KeyOf(const std::string& name) const {
 
 bool AppFixture::StartCountUp(int players) {
   Scorer& sc = s();
-  for (int i = 0; i < 16 && sc.iGameKind != kCountUp; ++i) sc.ClickBtnGameChg(1);
+  for (int i = 0; i < 16 && sc.match().iGameKind != kCountUp; ++i) sc.ClickBtnGameChg(1);
   sc.Click("optPlayers(" + std::to_string(players) + ")");
   sc.KeyDown(kSpaceKey, 0);
   sc.KeyUp(kSpaceKey, 0);
-  if (!WaitFor([&] { return sc.iPlayerNum == 1 && sc.display().btnStart.enabled && !sc.bBusy; })) return false;
+  if (!WaitFor([&] { return sc.match().iPlayerNum == 1 && sc.display().btnStart.enabled && !sc.bBusy; })) return false;
   // A key within the quiet time after the turn start would only restart it.
   QTest::qWait(sc.settings().Int(Setting::kScanTime) + 40);
   return true;

@@ -150,9 +150,9 @@ class LayoutTest : public QObject {
   // A dart, waited for until the turn has taken it.
   static bool Throw(AppFixture& f, const char* seg) {
     Scorer& s = f.s();
-    const int before = s.iDartCount;
+    const int before = s.match().iDartCount;
     Press(f, seg);
-    if (!WaitFor([&] { return s.iDartCount == before + 1 && !s.bBusy; })) return false;
+    if (!WaitFor([&] { return s.match().iDartCount == before + 1 && !s.bBusy; })) return false;
     QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
     return true;
   }
@@ -165,7 +165,7 @@ class LayoutTest : public QObject {
   }
 
   static void SelectGame(Scorer& s, int kind, int players) {
-    for (int i = 0; i < 16 && s.iGameKind != kind; ++i) s.ClickBtnGameChg(1);
+    for (int i = 0; i < 16 && s.match().iGameKind != kind; ++i) s.ClickBtnGameChg(1);
     s.Click("optPlayers(" + std::to_string(players) + ")");
   }
 
@@ -221,9 +221,9 @@ class LayoutTest : public QObject {
     Scorer& s = f.s();
     for (int players = 1; players <= 4; ++players) {
       SelectGame(s, kind, players);
-      for (std::size_t p = 1; p <= 4; ++p) s.strPlayerName[p] = "WWWWWWWWWWWWW" + std::to_string(p);
+      for (std::size_t p = 1; p <= 4; ++p) s.match().strPlayerName[p] = "WWWWWWWWWWWWW" + std::to_string(p);
       Press(f, "CHG");
-      QVERIFY(WaitFor([&] { return s.iPlayerNum == 1 && !s.bBusy && s.display().btnStart.enabled; }));
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 1 && !s.bBusy && s.display().btnStart.enabled; }));
       QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
       const QString what = QStringLiteral("%1 players").arg(players);
       CheckAtEverySize(f, what + ", first turn");
@@ -233,7 +233,7 @@ class LayoutTest : public QObject {
       if (players > 1) {
         // The next player's turn: in cricket the indicators change sides.
         Press(f, "CHG");
-        QVERIFY(WaitFor([&] { return s.iPlayerNum == 2 && !s.bBusy; }));
+        QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 2 && !s.bBusy; }));
         QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
         QVERIFY(Throw(f, "S20"));
         CheckAtEverySize(f, what + ", second player");
@@ -254,7 +254,7 @@ class LayoutTest : public QObject {
       }
       AnswerFirst();
       s.Click("btnMenu");
-      QVERIFY(WaitFor([&] { return s.iPlayerNum == 0 && s.display().fraOptions.enabled; }));
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && s.display().fraOptions.enabled; }));
       QTest::qWait(200);
     }
   }
@@ -265,29 +265,29 @@ class LayoutTest : public QObject {
     Scorer& s = f.s();
     Display& d = s.display();
     QVERIFY(f.StartCountUp(2));
-    s.iMaxRound = 1;
+    s.match().iMaxRound = 1;
     for (int p = 1; p <= 2; ++p) {
       for (const char* dart : {"T20", "T20", "T20"}) QVERIFY(Throw(f, dart));
       if (p == 1) {
         Press(f, "CHG");
-        QVERIFY(WaitFor([&] { return s.iPlayerNum == 2 && !s.bBusy; }));
+        QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 2 && !s.bBusy; }));
         QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
       }
     }
-    QVERIFY(WaitFor([&] { return s.bResultShown && d.lblCuAverage[1].Shown(); }));
-    MatchStatistics& st = s.stats;
+    QVERIFY(WaitFor([&] { return s.match().bResultShown && d.lblCuAverage[1].Shown(); }));
+    MatchStatistics& st = s.match().stats;
     for (std::size_t p = 1; p <= 4; ++p) {
-      s.iAwardCount[p][kAwardTon80] = 2;
-      s.iAwardCount[p][kAwardHat] = 1;
-      s.iAwardCount[p][kAwardLowTon] = 3;
-      s.iMarkTotal[p] = {9, 8, 7, 6, 5, 4, 3};
+      s.match().iAwardCount[p][kAwardTon80] = 2;
+      s.match().iAwardCount[p][kAwardHat] = 1;
+      s.match().iAwardCount[p][kAwardLowTon] = 3;
+      s.match().iMarkTotal[p] = {9, 8, 7, 6, 5, 4, 3};
       st.sngStats80Shown[p] = 2.5;
       st.iMissCount[p] = 7;
       st.iOutBullCount[p] = 3;
       st.iInBullCount[p] = 2;
     }
     CheckAtEverySize(f, QStringLiteral("count-up result"));
-    s.iGameKind = k501;
+    s.match().iGameKind = k501;
     s.resultScreen()->ShowStatsScreen(false);
     CheckAtEverySize(f, QStringLiteral("zero-one head-to-head"));
     s.Click("btnDispAnother");
@@ -295,19 +295,19 @@ class LayoutTest : public QObject {
     d.fraVsStats.SetVisible(false);
     // The tables come up after a match that showed no average columns.
     for (int p = 1; p <= 4; ++p) d.lblCuAverage[p].SetVisible(false);
-    s.iPlayerMax = 4;
+    s.match().iPlayerMax = 4;
     for (int p = 1; p <= 4; ++p) d.lblPlayerLabel[p].SetText("WWWWWWWWWWWWW" + std::to_string(p));
     for (const int kind : {kCricketCountUp, kBullShoot}) {
-      s.iGameKind = kind;
+      s.match().iGameKind = kind;
       s.resultScreen()->ShowStatsScreen(false);
       CheckAtEverySize(f, QStringLiteral("four-player statistics of kind %1").arg(kind));
     }
-    s.iGameKind = kCountUp;
-    s.iPlayerMax = 2;
+    s.match().iGameKind = kCountUp;
+    s.match().iPlayerMax = 2;
 
     // The ranking of 501 as the menu shows it: long names, the rules of each match.
     s.Click("btnMenu");
-    QVERIFY(WaitFor([&] { return !s.bResultShown && s.iPlayerNum == 0; }));
+    QVERIFY(WaitFor([&] { return !s.match().bResultShown && s.match().iPlayerNum == 0; }));
     SelectGame(s, k501, 2);
     for (const char* section : {"501_S__", "501_F__"})
       for (int i = 1; i <= 12; ++i) {
@@ -350,7 +350,7 @@ class LayoutTest : public QObject {
     });
     check(QStringLiteral("picker"), [&] { app.NumberPicker({GetSelectTitle(), "4 ～ 30 ROUND", 4, 30, 20}); });
     NameEntryRequest names;
-    names.names = f.s().strPlayerName;
+    names.names = f.s().match().strPlayerName;
     names.playerMax = 4;
     names.swapButton = true;
     names.rowEnabled = {false, true, true, true, true};

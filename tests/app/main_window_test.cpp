@@ -83,10 +83,10 @@ QStringList Overlapping(const Display& d) {
 bool PlayShortCountUp(AppFixture& f) {
   Scorer& s = f.s();
   if (!f.StartCountUp(2)) return false;
-  s.iMaxRound = 1;
+  s.match().iMaxRound = 1;
   // Named players are entered in the ranking without a name prompt.
   for (int p = 1; p <= 2; ++p) {
-    s.strPlayerName[static_cast<std::size_t>(p)] = p == 1 ? "ANN" : "BEN";
+    s.match().strPlayerName[static_cast<std::size_t>(p)] = p == 1 ? "ANN" : "BEN";
     s.display().lblPlayerLabel[p].SetText(p == 1 ? "ANN" : "BEN");
   }
   const int scan = s.settings().Int(Setting::kScanTime);
@@ -101,10 +101,10 @@ bool PlayShortCountUp(AppFixture& f) {
     if (p == 2) break;  // the last dart ends the match
     s.KeyDown(kSpaceKey, 0);
     s.KeyUp(kSpaceKey, 0);
-    if (!WaitFor([&] { return s.iPlayerNum == 2 && !s.bBusy; })) return false;
+    if (!WaitFor([&] { return s.match().iPlayerNum == 2 && !s.bBusy; })) return false;
     QTest::qWait(scan + 40);
   }
-  return WaitFor([&] { return s.bResultShown && s.display().lblCuAverage[1].Shown(); });
+  return WaitFor([&] { return s.match().bResultShown && s.display().lblCuAverage[1].Shown(); });
 }
 
 // A short YUV4MPEG2 movie: a plain text header and raw frames, nothing to encode.
@@ -165,7 +165,7 @@ class ScorerWindowTest : public QObject {
     QTest::keyRelease(view, Qt::Key_0);
     QTest::qWait(400);
     QCOMPARE(Text(f.s(), "lblPlayerCount(1)"), std::string("60"));
-    QCOMPARE(f.s().iDartCount, 1);
+    QCOMPARE(f.s().match().iDartCount, 1);
   }
 
   void postedKeysAreScoredAndPostedCloseEndsTheProgram() {
@@ -218,31 +218,31 @@ class ScorerWindowTest : public QObject {
       Scorer& s = f.s();
       s.KeyDown(f.KeyOf("T20"), 0);
       s.KeyUp(f.KeyOf("T20"), 0);
-      QVERIFY(WaitFor([&] { return s.iDartCount == 1; }));
+      QVERIFY(WaitFor([&] { return s.match().iDartCount == 1; }));
       QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
     };
     const std::vector<Case> cases = {
         {"Fix question, to its own title", k301, 1, select, select, {"CHG"},
          [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 301; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 301; }},
         {"Fix question, to the main window", k301, 1, select, main, {"CHG"},
          [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 301; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 301; }},
         {"Fix question cancelled", k301, 1, select, select, {"RST"},
          [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 241; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 241; }},
         {"handicap window", k301, 2, option, option, {"D04", "CHG"},
          [](AppFixture& f) { f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 201 && f.s().bHandicap; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 201 && f.s().match().bHandicap; }},
         {"handicap window, to the main window", k301, 2, option, main, {"D04", "RST"},
          [](AppFixture& f) { f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 301 && !f.s().bHandicap; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 301 && !f.s().match().bHandicap; }},
         {"options window, from the menu", kCountUp, 1, option, main, {"CHG"},
          [](AppFixture& f) {
            f.s().Click("btnMenu");
            f.s().Click("btnSetting");
          },
-         [](AppFixture& f) { return f.s().iPlayerNum == 0; },
+         [](AppFixture& f) { return f.s().match().iPlayerNum == 0; },
          // Timings the window accepts, so that OK closes it.
          {{"BUTTON", "SCANTIME", "100"}, {"BUTTON", "BUSYTIME", "500"}, {"BUTTON", "REMOVETIME", "100"}}},
         {"name entry", kCountUp, 2, names, names, {"CHG"},
@@ -258,11 +258,11 @@ class ScorerWindowTest : public QObject {
     for (const Case& c : cases) {
       AppFixture f(c.settings);
       Scorer& s = f.s();
-      for (int step = 0; step < kGameKindCount && s.iGameKind != c.game; ++step) s.Click("btnGameChg(1)");
+      for (int step = 0; step < kGameKindCount && s.match().iGameKind != c.game; ++step) s.Click("btnGameChg(1)");
       s.Click("optPlayers(" + std::to_string(c.players) + ")");
       s.KeyDown(kSpaceKey, 0);
       s.KeyUp(kSpaceKey, 0);
-      QVERIFY2(WaitFor([&] { return s.iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy && !s.Holding(); }),
+      QVERIFY2(WaitFor([&] { return s.match().iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy && !s.Holding(); }),
                c.what);
       QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
       QVERIFY2(WaitFor([&] { return f.app().Window()->windowTitle() == main; }), c.what);
@@ -357,7 +357,7 @@ class ScorerWindowTest : public QObject {
   void nameEntryWritesDefaultsAndPresets() {
     AppFixture f;
     NameEntryRequest request;
-    request.names = f.s().strPlayerName;
+    request.names = f.s().match().strPlayerName;
     request.playerMax = 2;
     request.rowEnabled = {false, true, true, false, false};
     frmInputName window(request, f.s().keyCodes(), nullptr);
@@ -389,7 +389,7 @@ class ScorerWindowTest : public QObject {
   void bullKeySwapsTheFirstTwoNames() {
     AppFixture f;
     NameEntryRequest request;
-    request.names = f.s().strPlayerName;
+    request.names = f.s().match().strPlayerName;
     request.playerMax = 2;
     request.swapButton = true;
     request.rowEnabled = {false, true, true, false, false};
@@ -403,7 +403,7 @@ class ScorerWindowTest : public QObject {
     AppFixture f;
     Scorer& s = f.s();
     s.ClickBtnGameChg(1);
-    const int kind = s.iGameKind;
+    const int kind = s.match().iGameKind;
     s.Click("optPlayers(3)");
     const bool option0 = s.display().chkOption[0].enabled;
     if (option0) s.Click("chkOption(0)");
@@ -447,12 +447,12 @@ class ScorerWindowTest : public QObject {
     Scorer& s = f.s();
     Display& d = s.display();
     QVERIFY(d.lblCuAverage[1].Shown());
-    MatchStatistics& st = s.stats;
+    MatchStatistics& st = s.match().stats;
     for (std::size_t p = 1; p <= 4; ++p) {
-      s.iAwardCount[p][kAwardTon80] = 2;
-      s.iAwardCount[p][kAwardHat] = 1;
-      s.iAwardCount[p][kAwardLowTon] = 3;
-      s.iMarkTotal[p] = {9, 8, 7, 6, 5, 4, 3};
+      s.match().iAwardCount[p][kAwardTon80] = 2;
+      s.match().iAwardCount[p][kAwardHat] = 1;
+      s.match().iAwardCount[p][kAwardLowTon] = 3;
+      s.match().iMarkTotal[p] = {9, 8, 7, 6, 5, 4, 3};
       st.sngStats80Shown[p] = 2.5;
       st.iMissCount[p] = 7;
       st.iOutBullCount[p] = 3;
@@ -466,19 +466,19 @@ class ScorerWindowTest : public QObject {
         {"count-up as it ended", [] {}},
         {"count-up with awards", [&] { s.resultScreen()->ShowStatsScreen(false); }},
         {"zero-one head-to-head", [&] {
-           s.iGameKind = k501;
+           s.match().iGameKind = k501;
            s.resultScreen()->ShowStatsScreen(false);
          }},
         {"zero-one columns", [&] { s.Click("btnDispAnother"); }},
         {"cricket count-up, four players", [&] {
            d.fraVsStats.SetVisible(false);
            for (int p = 1; p <= 4; ++p) d.lblCuAverage[p].SetVisible(false);
-           s.iPlayerMax = 4;
-           s.iGameKind = kCricketCountUp;
+           s.match().iPlayerMax = 4;
+           s.match().iGameKind = kCricketCountUp;
            s.resultScreen()->ShowStatsScreen(false);
          }},
         {"bull shoot, four players", [&] {
-           s.iGameKind = kBullShoot;
+           s.match().iGameKind = kBullShoot;
            s.resultScreen()->ShowStatsScreen(false);
          }},
     };
@@ -503,13 +503,13 @@ class ScorerWindowTest : public QObject {
     BoardView* view = f.app().View();
     f.app().Window()->resize(1366, 768);
     QVERIFY(PlayShortCountUp(f));
-    s.iGameKind = k501;
+    s.match().iGameKind = k501;
     s.resultScreen()->ShowStatsScreen(false);
     view->grab();
     const auto& painted = view->Painted();
     QVERIFY(std::find(painted.begin(), painted.end(), "lblVsStats(1)") != painted.end());
     s.Click("btnStart");
-    QVERIFY(WaitFor([&] { return !s.bResultShown && d.btnStart.enabled; }));
+    QVERIFY(WaitFor([&] { return !s.match().bResultShown && d.btnStart.enabled; }));
     view->grab();
     for (const std::string& name : view->Painted()) {
       const Control* c = d.Find(name);
@@ -574,7 +574,7 @@ class ScorerWindowTest : public QObject {
           pictureSeen = true;
           boardHidden = boardHidden || !s.display().picBackFrame.visible;
           // PLAYER CHANGE closes the turn: the rest of the sequence is dropped.
-          s.iTurnDone = 0;
+          s.match().iTurnDone = 0;
         }
     });
     watch.start(20);
@@ -586,7 +586,7 @@ class ScorerWindowTest : public QObject {
     QVERIFY(boardHidden);
     QVERIFY2(elapsed.elapsed() < 2500, "the sequence went on after the turn was closed");
     for (int i = 0; i < 10; ++i) QVERIFY(!s.display().imgEffect[i].visible);
-    QCOMPARE(s.iAwardCount[1][kAwardTon80], 1);  // the award stays counted
+    QCOMPARE(s.match().iAwardCount[1][kAwardTon80], 1);  // the award stays counted
   }
 
   void synchronousSoundHoldsForTheLengthOfItsFile_data() {

@@ -34,7 +34,7 @@ bool PadRuns() { return static_cast<bool>(FindWindowByTitle(GetInputPadTitle()))
 
 bool MatchReady(AppFixture& f) {
   Scorer& s = f.s();
-  return s.iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy && !s.Holding() &&
+  return s.match().iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy && !s.Holding() &&
          f.app().Window()->windowTitle() == ToQString(GetMainTitle());
 }
 
@@ -75,7 +75,7 @@ class PadLinkTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(pad.get()));
       EnterT20(*pad);
       QVERIFY2(WaitFor([&] { return Text(f.s(), "lblPlayerCount(1)") == "60"; }), size);
-      QCOMPARE(f.s().iDartCount, 1);
+      QCOMPARE(f.s().match().iDartCount, 1);
     }
   }
 
@@ -88,7 +88,7 @@ class PadLinkTest : public QObject {
       Scorer& s = f.s();
       s.KeyDown(f.KeyOf("T20"), 0);
       s.KeyUp(f.KeyOf("T20"), 0);
-      QVERIFY(WaitFor([&] { return s.iDartCount == 1; }));
+      QVERIFY(WaitFor([&] { return s.match().iDartCount == 1; }));
       QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
     };
     struct Case {
@@ -104,13 +104,13 @@ class PadLinkTest : public QObject {
     const std::vector<Case> cases = {
         {"Fix question, button pad", "1", k301, 1, select, {kIdxCHG},
          [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 301; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 301; }},
         {"Fix question, typed entry", "3", k301, 1, select, {kIdxCHG},
          [&](AppFixture& f) { throwOne(f); f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 301; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 301; }},
         {"handicap window, board picture", "2", k301, 2, option, {SegmentIndex(4, kRingDouble), kIdxCHG},
          [](AppFixture& f) { f.s().Click("btnUtil"); },
-         [](AppFixture& f) { return f.s().iScore[1] == 201 && f.s().bHandicap; }},
+         [](AppFixture& f) { return f.s().match().iScore[1] == 201 && f.s().match().bHandicap; }},
         {"name entry, button pad", "1", kCountUp, 2, names, {kIdxCHG},
          [](AppFixture& f) { f.s().DblClick("lblPlayerLabel(1)"); },
          [](AppFixture& f) { return !f.s().bNameEntryOpen; }},
@@ -118,7 +118,7 @@ class PadLinkTest : public QObject {
     for (const Case& c : cases) {
       AppFixture f({{"BUTTON", "DIRECT_SIZE", c.directSize}});
       Scorer& s = f.s();
-      for (int step = 0; step < kGameKindCount && s.iGameKind != c.game; ++step) s.Click("btnGameChg(1)");
+      for (int step = 0; step < kGameKindCount && s.match().iGameKind != c.game; ++step) s.Click("btnGameChg(1)");
       s.Click("optPlayers(" + std::to_string(c.players) + ")");
       s.KeyDown(kSpaceKey, 0);
       s.KeyUp(kSpaceKey, 0);

@@ -75,9 +75,9 @@ class WiredScorer {
   }
   // A dart from the board, scored before the next one is thrown.
   bool Throw() {
-    const int before = s().iDartCount;
+    const int before = s().match().iDartCount;
     Press(kT20);
-    if (!WaitFor([&] { return s().iDartCount == before + 1; })) return false;
+    if (!WaitFor([&] { return s().match().iDartCount == before + 1; })) return false;
     QTest::qWait(600);  // the judge hold after a dart
     return true;
   }
@@ -135,7 +135,7 @@ class UsbIoLinkTest : public QObject {
     poll.start(20);
     w.board().Command("hold 0 " + std::to_string(kT20));
     QVERIFY(WaitFor([&] { return boxShown && !QApplication::activeModalWidget(); }, 8000));
-    QCOMPARE(w.s().iDartCount, 1);  // the hit itself counted once
+    QCOMPARE(w.s().match().iDartCount, 1);  // the hit itself counted once
     QCOMPARE(Text(w.s(), "lblPlayerCount(1)"), std::string("60"));
   }
 
@@ -144,14 +144,14 @@ class UsbIoLinkTest : public QObject {
     WiredScorer w;
     QVERIFY(w.DriverUp());
     Scorer& s = w.s();
-    for (int step = 0; step < kGameKindCount && s.iGameKind != k301; ++step) s.Click("btnGameChg(1)");
+    for (int step = 0; step < kGameKindCount && s.match().iGameKind != k301; ++step) s.Click("btnGameChg(1)");
     s.Click("optPlayers(1)");
     s.KeyDown(kSpaceKey, 0);
     s.KeyUp(kSpaceKey, 0);
-    QVERIFY(WaitFor([&] { return s.iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy; }));
+    QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 1 && s.display().btnStart.enabled && !s.bBusy; }));
     QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
     QVERIFY(w.Throw());
-    QCOMPARE(s.iScore[1], 301 - 60);
+    QCOMPARE(s.match().iScore[1], 301 - 60);
     bool answered = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
@@ -163,7 +163,7 @@ class UsbIoLinkTest : public QObject {
     poll.start(20);
     s.Click("btnUtil");
     QVERIFY(answered);
-    QVERIFY(WaitFor([&] { return s.iScore[1] == 301; }));
+    QVERIFY(WaitFor([&] { return s.match().iScore[1] == 301; }));
   }
 
   // Unplugged, the board is looked for until it comes back; then it plays again, and the scorer's

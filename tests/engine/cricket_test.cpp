@@ -13,13 +13,6 @@ namespace {
 
 constexpr int k20 = 0, k19 = 1, kBull = 6;
 
-void SetUpMatch(Harness& h, int players, const std::vector<int>& options = {}) {
-  for (int step = 0; step < kGameKindCount && h.s().iGameKind != kCricket; ++step) h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().iGameKind, kCricket);
-  h.s().Click("optPlayers(" + std::to_string(players) + ")");
-  for (int o : options) h.s().Click("chkOption(" + std::to_string(o) + ")");
-}
-
 // A player's start score and marks on 20..15 and the bull (slot order).
 struct Start {
   int score = 0;
@@ -42,26 +35,22 @@ void Handicap(Harness& h, const std::vector<Start>& starts) {
   h.Wait(2000);
 }
 
-void Darts(Harness& h, const std::vector<std::string>& darts) {
-  for (const std::string& seg : darts) h.Dart(seg);
-}
-
 // A turn of three darts and the change to the next player.
 void Turn(Harness& h, const std::vector<std::string>& darts) {
-  Darts(h, darts);
+  h.Darts(darts);
   h.Start();
 }
 
 const std::array<int, 7> kAllButBull = {3, 3, 3, 3, 3, 3, 0};
 int Mark(Harness& h, int player, int slot) { return h.d().picMarks[player][slot].markCount; }
-std::string Field(Harness& h, int field, int player) { return h.s().strStatsField[static_cast<std::size_t>(field)][static_cast<std::size_t>(player)]; }
+std::string Field(Harness& h, int field, int player) { return h.s().match().strStatsField[static_cast<std::size_t>(field)][player]; }
 
 // ---------------------------------------------------------------- marks, surplus and dead numbers
 
 TEST(CricketTest, RoundListEndsEachRoundWithItsMarks) {
   Harness h;
   h.s().mutableSettings().Set(Setting::kShowAllScores, "1");
-  SetUpMatch(h, 1);
+  h.SetUpMatch(kCricket, 1);
   h.Start();
   Turn(h, {"T20", "S19", "OUT"});
   h.Dart("D18");
@@ -71,31 +60,31 @@ TEST(CricketTest, RoundListEndsEachRoundWithItsMarks) {
 TEST(CricketTest, SurplusScoresOnlyWhileTheNumberIsOpenForSomebody) {
   {
     Harness h;
-    SetUpMatch(h, 2);
+    h.SetUpMatch(kCricket, 2);
     h.Start();
-    Darts(h, {"S20", "T20"});
-    EXPECT_EQ(h.s().iScore[1], 20);
-    EXPECT_EQ(h.s().iMarkTotal[1][k20], 4);
+    h.Darts({"S20", "T20"});
+    EXPECT_EQ(h.s().match().iScore[1], 20);
+    EXPECT_EQ(h.s().match().iMarkTotal[1][k20], 4);
     EXPECT_EQ(Mark(h, 1, k20), 3);
     EXPECT_EQ(h.d().picTempMarks[2].markCount, 3);
     EXPECT_EQ(h.d().lblMarkNum[2].text, "20");
   }
   {
     Harness h;
-    SetUpMatch(h, 2);
+    h.SetUpMatch(kCricket, 2);
     h.Start();
     Turn(h, {"T20", "S01", "S01"});
     Turn(h, {"S20", "S01", "S01"});
     Turn(h, {"S01", "S01", "S01"});
     h.Dart("T20");
-    EXPECT_EQ(h.s().iScore[2], 0);
-    EXPECT_EQ(h.s().iMarkTotal[2][k20], 3) << "two of the three marks count";
-    EXPECT_EQ(h.s().iDartMarkCount[1], 2);
+    EXPECT_EQ(h.s().match().iScore[2], 0);
+    EXPECT_EQ(h.s().match().iMarkTotal[2][k20], 3) << "two of the three marks count";
+    EXPECT_EQ(h.s().match().iDartMarkCount[1], 2);
     EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorCyan);
     // A dead number counts nothing at all.
     h.Dart("T20");
-    EXPECT_EQ(h.s().iScore[2], 0);
-    EXPECT_EQ(h.s().iMarkTotal[2][k20], 3);
+    EXPECT_EQ(h.s().match().iScore[2], 0);
+    EXPECT_EQ(h.s().match().iMarkTotal[2][k20], 3);
     EXPECT_EQ(h.d().picTempMarks[2].markCount, 0);
   }
 }
@@ -110,33 +99,33 @@ TEST(CricketTest, OverkillLimitStopsPointsMoreThan200Ahead) {
   const Case cases[] = {{320, {}, 320, true}, {300, {}, 357, false}, {320, {1}, 377, false}};
   for (const Case& c : cases) {
     Harness h;
-    SetUpMatch(h, 2, c.options);
+    h.SetUpMatch(kCricket, 2, c.options);
     h.Start();
     Handicap(h, {{c.score, {0, 3, 0, 0, 0, 0, 0}}, {100, {}}});
     h.Dart("T19");
-    EXPECT_EQ(h.s().iScore[1], c.expected) << c.score;
+    EXPECT_EQ(h.s().match().iScore[1], c.expected) << c.score;
     EXPECT_EQ(h.d().lblFooter.text == "OVERKILL!", c.overkill) << c.score;
-    EXPECT_EQ(h.s().iMarkTotal[1][k19], c.overkill ? 0 : 3) << c.score;
+    EXPECT_EQ(h.s().match().iMarkTotal[1][k19], c.overkill ? 0 : 3) << c.score;
   }
 }
 
 TEST(CricketTest, SinglePlayerKillsAClosedNumberUnlessNotClose) {
   {
     Harness h;
-    SetUpMatch(h, 1);
+    h.SetUpMatch(kCricket, 1);
     h.Start();
-    Darts(h, {"D20", "T20", "S20"});
-    EXPECT_EQ(h.s().iScore[1], 0);
-    EXPECT_EQ(h.s().iMarkTotal[1][k20], 3);
+    h.Darts({"D20", "T20", "S20"});
+    EXPECT_EQ(h.s().match().iScore[1], 0);
+    EXPECT_EQ(h.s().match().iMarkTotal[1][k20], 3);
     EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorCyan);
   }
   {
     Harness h;
-    SetUpMatch(h, 1, {3});
+    h.SetUpMatch(kCricket, 1, {3});
     h.Start();
-    Darts(h, {"D20", "T20", "S20"});
-    EXPECT_EQ(h.s().iScore[1], 60);
-    EXPECT_EQ(h.s().iMarkTotal[1][k20], 6);
+    h.Darts({"D20", "T20", "S20"});
+    EXPECT_EQ(h.s().match().iScore[1], 60);
+    EXPECT_EQ(h.s().match().iMarkTotal[1][k20], 6);
     EXPECT_EQ(Mark(h, 1, k20), 3);
   }
 }
@@ -145,62 +134,62 @@ TEST(CricketTest, SinglePlayerKillsAClosedNumberUnlessNotClose) {
 
 TEST(CricketTest, CutThroatPointsGoToOpenOpponentsOnly) {
   Harness h;
-  SetUpMatch(h, 3, {0});
+  h.SetUpMatch(kCricket, 3, {0});
   h.Start();
   Turn(h, {"T20", "S01", "S01"});
   Turn(h, {"T20", "S01", "S01"});
   Turn(h, {"S01", "S01", "S01"});
   h.Dart("D20");
-  EXPECT_EQ(h.s().iScore[1], 0);
-  EXPECT_EQ(h.s().iScore[2], 0);
-  EXPECT_EQ(h.s().iScore[3], 40);
+  EXPECT_EQ(h.s().match().iScore[1], 0);
+  EXPECT_EQ(h.s().match().iScore[2], 0);
+  EXPECT_EQ(h.s().match().iScore[3], 40);
   EXPECT_EQ(h.d().lblPlayerCount[3].text, "40");
 }
 
 TEST(CricketTest, CutThroatCloserWinsWhenLowestElsePutsOutThoseAbove) {
   {
     Harness h;
-    SetUpMatch(h, 3, {0});
+    h.SetUpMatch(kCricket, 3, {0});
     h.Start();
     Handicap(h, {{0, kAllButBull}, {10, {}}, {20, {}}});
     h.Dart("S01");
     h.Dart("DBL");
     h.Dart("SBL");
-    EXPECT_EQ(h.s().iPlayerNum, 0) << "the match is over";
+    EXPECT_EQ(h.s().match().iPlayerNum, 0) << "the match is over";
     EXPECT_EQ(Field(h, kFieldPlayerWin, 1), "\xE2\x97\x8B");
   }
   {
     Harness h;
-    SetUpMatch(h, 3, {0});
+    h.SetUpMatch(kCricket, 3, {0});
     h.Start();
     Handicap(h, {{50, kAllButBull}, {0, {}}, {100, {}}});
-    Darts(h, {"DBL", "DBL", "S01"});
-    EXPECT_NE(h.s().iPlayerNum, 0) << "player 2 is below: the match goes on";
+    h.Darts({"DBL", "DBL", "S01"});
+    EXPECT_NE(h.s().match().iPlayerNum, 0) << "player 2 is below: the match goes on";
     const char* letters[] = {"S", "P", "O", "I", "L", "E", "R"};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(h.d().picMarks[3][k].text, letters[k]);
     EXPECT_EQ(h.d().picMarks[2][0].text, "");
-    EXPECT_EQ(h.s().iScore[2], 25) << "player 2 had the bull open";
+    EXPECT_EQ(h.s().match().iScore[2], 25) << "player 2 had the bull open";
     h.Start();
-    EXPECT_EQ(h.s().iPlayerNum, 2);
+    EXPECT_EQ(h.s().match().iPlayerNum, 2);
     Turn(h, {"S01", "S01", "S01"});
-    EXPECT_EQ(h.s().iPlayerNum, 1) << "the put-out player is skipped";
+    EXPECT_EQ(h.s().match().iPlayerNum, 1) << "the put-out player is skipped";
   }
 }
 
 TEST(CricketTest, RoundLimitEndsACutThroatMatchWithPlayerOneOut) {
   Harness h;
-  SetUpMatch(h, 3, {0});
+  h.SetUpMatch(kCricket, 3, {0});
   h.d().chkRoundExtend.SetChecked(true);
   h.host.answers.push_back(4);
   h.Start();
-  ASSERT_EQ(h.s().iMaxRound, 4);
+  ASSERT_EQ(h.s().match().iMaxRound, 4);
   Handicap(h, {{100, {}}, {50, {3, 3, 3, 3, 3, 3, 2}}, {0, {}}});
   Turn(h, {"S01", "S01", "S01"});
-  Darts(h, {"SBL", "S01", "S01"});  // player 2 closes with 50: player 1 is out, player 3 is below
+  h.Darts({"SBL", "S01", "S01"});  // player 2 closes with 50: player 1 is out, player 3 is below
   ASSERT_EQ(h.d().picMarks[1][0].text, "S");
   h.Start();
-  for (int i = 0; i < 20 && h.s().iPlayerNum != 0; ++i) Turn(h, {"S01", "S01", "S01"});
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  for (int i = 0; i < 20 && h.s().match().iPlayerNum != 0; ++i) Turn(h, {"S01", "S01", "S01"});
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(Field(h, kFieldRound, 3), "4");
 }
 
@@ -208,16 +197,16 @@ TEST(CricketTest, RoundLimitEndsACutThroatMatchWithPlayerOneOut) {
 
 TEST(CricketTest, LastNumberClosedWinsBeforeItsSurplusIsAdded) {
   Harness h;
-  SetUpMatch(h, 2);
+  h.SetUpMatch(kCricket, 2);
   h.Start();
   Handicap(h, {{0, {3, 3, 3, 3, 3, 3, 1}}, {0, {}}});
-  Darts(h, {"S01", "S01", "DBL"});
-  EXPECT_EQ(h.s().iPlayerNum, 0);
-  EXPECT_EQ(h.s().iScore[1], 0);
+  h.Darts({"S01", "S01", "DBL"});
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iScore[1], 0);
   EXPECT_EQ(Field(h, kFieldPlayerWin, 1), "\xE2\x97\x8B");
   EXPECT_EQ(Field(h, kFieldDarts, 1), "3");
   EXPECT_EQ(Field(h, kFieldDarts, 2), "0#");
-  EXPECT_EQ(h.s().iMarkTotal[1][kBull], 2) << "handicap marks are not marks of the record";
+  EXPECT_EQ(h.s().match().iMarkTotal[1][kBull], 2) << "handicap marks are not marks of the record";
 }
 
 TEST(CricketTest, RoundLimitWinnerWithEqualPoints) {
@@ -228,13 +217,13 @@ TEST(CricketTest, RoundLimitWinnerWithEqualPoints) {
   const Case cases[] = {{"S01", 2}, {"T20", 1}};
   for (const Case& c : cases) {
     Harness h;
-    SetUpMatch(h, 2);
+    h.SetUpMatch(kCricket, 2);
     h.d().chkRoundExtend.SetChecked(true);
     h.host.answers.push_back(4);
     h.Start();
     Turn(h, {c.firstDart, "S01", "S01"});
-    for (int i = 0; i < 20 && h.s().iPlayerNum != 0; ++i) Turn(h, {"S01", "S01", "S01"});
-    ASSERT_EQ(h.s().iPlayerNum, 0);
+    for (int i = 0; i < 20 && h.s().match().iPlayerNum != 0; ++i) Turn(h, {"S01", "S01", "S01"});
+    ASSERT_EQ(h.s().match().iPlayerNum, 0);
     EXPECT_EQ(Field(h, kFieldPlayerWin, c.winner), "\xE2\x97\x8B") << c.firstDart;
     EXPECT_EQ(Field(h, kFieldGameKind, 1), "SCR_SN_");
     EXPECT_EQ(Field(h, kFieldTemp03, 1).rfind("ROUND_STATS:01[", 0), 0u);
@@ -243,34 +232,34 @@ TEST(CricketTest, RoundLimitWinnerWithEqualPoints) {
 
 TEST(CricketTest, StatsLimitFixesThe80PercentSetAfterTheLastPlayersRound) {
   Harness h({{"CRICKET", "STATSLIMIT", "12"}});
-  SetUpMatch(h, 2);
+  h.SetUpMatch(kCricket, 2);
   h.Start();
   for (int round = 1; round <= 12; ++round) {
     Turn(h, {"S20", "S18", "S01"});
-    EXPECT_FALSE(h.s().stats.bStats80Fixed) << round;
+    EXPECT_FALSE(h.s().match().stats.bStats80Fixed) << round;
     Turn(h, {"S19", "S01", "S01"});
   }
-  EXPECT_TRUE(h.s().stats.bStats80Fixed);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[2], 1.0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], 2.0);
+  EXPECT_TRUE(h.s().match().stats.bStats80Fixed);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[2], 1.0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 2.0);
 }
 
 TEST(CricketTest, FixTakesTheTurnBack) {
   Harness h;
-  SetUpMatch(h, 2);
+  h.SetUpMatch(kCricket, 2);
   h.Start();
   Turn(h, {"T20", "S01", "S01"});
-  Darts(h, {"T20", "T19"});
+  h.Darts({"T20", "T19"});
   EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorCyan);
   h.host.answers.push_back(kAnswerOk);
   h.s().Click("btnUtil");
   h.Wait(2000);
-  EXPECT_EQ(h.s().iMarkTotal[2][k20], 0);
-  EXPECT_EQ(h.s().iMarkTotal[2][k19], 0);
+  EXPECT_EQ(h.s().match().iMarkTotal[2][k20], 0);
+  EXPECT_EQ(h.s().match().iMarkTotal[2][k19], 0);
   EXPECT_EQ(Mark(h, 2, k20), -2);
   EXPECT_EQ(Mark(h, 1, k20), 3);
   EXPECT_EQ(h.d().lblCriNumber[k20].foreColor, kColorWhite);
-  Darts(h, {"S20"});
+  h.Darts({"S20"});
   EXPECT_EQ(Mark(h, 2, k20), 1);
 }
 

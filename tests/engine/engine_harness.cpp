@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "common/key_codes.h"
+#include "scorer/engine/catalogue.h"
 
 namespace quiverly::test {
 
@@ -37,6 +40,40 @@ void Harness::Dart(const std::string& seg) {
 void Harness::Start() {
   Key(kSpaceKey);
   Wait(scorer.settings().Int(Setting::kBusyTime) + 200);
+}
+
+void Harness::Darts(const std::vector<std::string>& segs) {
+  for (const std::string& seg : segs) Dart(seg);
+}
+
+void Harness::SetUpMatch(int kind, int players, const std::vector<int>& options) {
+  for (int step = 0; step < kGameKindCount && scorer.match().iGameKind != kind; ++step) scorer.Click("btnGameChg(1)");
+  ASSERT_EQ(scorer.match().iGameKind, kind);
+  scorer.Click("optPlayers(" + std::to_string(players) + ")");
+  for (int o : options) scorer.Click("chkOption(" + std::to_string(o) + ")");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return out;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t sep = line.find(", ", start);
+    out.push_back(line.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+    if (sep == std::string::npos) return out;
+    start = sep + 2;
+  }
 }
 
 bool Harness::FileExists(const std::string& name) const { return std::filesystem::exists(home.File(name)); }

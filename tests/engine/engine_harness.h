@@ -111,6 +111,9 @@ class Harness {
   void Dart(const std::string& seg);  // the segment's key, then SCANTIME + 200
   void Start();                       // Space, then BUSYTIME + 200
   int KeyOf(const std::string& seg) const;
+  void Darts(const std::vector<std::string>& segs);
+  // At the menu: the game kind, the players and the checked options.
+  void SetUpMatch(int kind, int players, const std::vector<int>& options = {});
   std::string ReadFile(const std::string& name) const { return home.Read(name); }
   bool FileExists(const std::string& name) const;
 
@@ -120,5 +123,10 @@ class Harness {
   RecordingHost host{clock};
   Scorer scorer{host, clock, random};
 };
+
+// The lines of a record text (CR LF between them).
+std::vector<std::string> Lines(const std::string& text);
+// The fields of a log line (", " between them).
+std::vector<std::string> Fields(const std::string& line);
 
 }  // namespace quiverly::test

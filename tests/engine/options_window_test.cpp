@@ -243,9 +243,9 @@ TEST(BaseSettings, HidingTheMenuSwitchesTakesEffectAtTheNextStartAndShowingThemA
 // ---- The segment enable frame ----
 
 int ScoreAfter(Harness& h, const std::string& seg) {
-  const int before = h.s().iScore[1];
+  const int before = h.s().match().iScore[1];
   h.Dart(seg);
-  return h.s().iScore[1] - before;
+  return h.s().match().iScore[1] - before;
 }
 
 TEST(SegmentFrame, OuterBullOffAsksToConfirmAndScoresAsAMissUntilTheWindowOpensAgain) {
@@ -268,15 +268,15 @@ TEST(SegmentFrame, OuterBullOffAsksToConfirmAndScoresAsAMissUntilTheWindowOpensA
     EXPECT_EQ(h.s().keyCodes().SegmentForKey(h.KeyOf("DBL")), std::optional<std::string>("DBL"));
 
     h.Start();
-    ASSERT_NE(h.s().iPlayerNum, 0);
+    ASSERT_NE(h.s().match().iPlayerNum, 0);
     EXPECT_EQ(ScoreAfter(h, "SBL"), 0);
     EXPECT_GT(ScoreAfter(h, "DBL"), 0);
-    EXPECT_EQ(h.s().strDartSeg[1], "   ");
+    EXPECT_EQ(h.s().match().strDartSeg[1], "   ");
 
     // Any opening of the options window, here the base settings left open, enables it again.
     h.host.answers = {0};
     h.s().Click("btnMenu");
-    ASSERT_EQ(h.s().iPlayerNum, 0);
+    ASSERT_EQ(h.s().match().iPlayerNum, 0);
     h.s().Click("btnSetting");
     EXPECT_EQ(h.s().keyCodes().SegmentForKey(h.KeyOf("SBL")), std::optional<std::string>("SBL"));
   }

@@ -65,17 +65,17 @@ void Seed(Harness& h) {
 // Two players who both enter the same ranking, then the common tail of the match end.
 void EndMatch(Harness& h) {
   Scorer& s = h.s();
-  s.iGameKind = kCountUp;
-  s.iPlayerMax = 2;
-  s.iMaxRound = 8;
+  s.match().iGameKind = kCountUp;
+  s.match().iPlayerMax = 2;
+  s.match().iMaxRound = 8;
   const std::vector<std::string> names = {"ANN", "BEN"};
   for (int p = 1; p <= 2; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
     h.d().lblPlayerLabel[p].text = names[pi - 1];
-    s.iScore[pi] = p == 1 ? 700 : 650;
-    s.strStatsField[kFieldGameKind][pi] = "CU__S__";
-    s.strStatsField[kFieldScore][pi] = std::to_string(s.iScore[pi]);
-    s.strResultText[pi] = names[pi - 1] + " " + std::to_string(s.iScore[pi]) + "\r\n";
+    s.match().iScore[pi] = p == 1 ? 700 : 650;
+    s.match().strStatsField[kFieldGameKind][pi] = "CU__S__";
+    s.match().strStatsField[kFieldScore][pi] = std::to_string(s.match().iScore[pi]);
+    s.match().strResultText[pi] = names[pi - 1] + " " + std::to_string(s.match().iScore[pi]) + "\r\n";
   }
   s.resultScreen()->UpdateRankings(true, false);
   s.FinishEndGame(true);
@@ -187,7 +187,7 @@ TEST(MatchRecords, AFailingFileCallCostsOnlyTheRecordItNamesToThePlayer) {
       EXPECT_LE(h.host.messages.size(), 1u);
       EXPECT_TRUE(Leftovers(h.home.path()).empty());
       // The match flow went on to the result screen.
-      EXPECT_TRUE(h.s().bResultShown);
+      EXPECT_TRUE(h.s().match().bResultShown);
     }
   }
 }
@@ -205,7 +205,7 @@ TEST(MatchRecords, AFullDiskKeepsNothingOfTheMatchAndSaysSo) {
   EXPECT_EQ(Take(h.home.path()), r.before);
   ASSERT_EQ(h.host.messages.size(), 1u);
   for (const std::string& name : kRecordFiles) EXPECT_NE(h.host.messages[0].find(name), std::string::npos);
-  EXPECT_TRUE(h.s().bResultShown);
+  EXPECT_TRUE(h.s().match().bResultShown);
 }
 
 // A real small file system when the machine lets a test mount one (root in CI).
@@ -240,12 +240,12 @@ TEST(MatchRecords, ATinyFileSystemFilledToTheBrim) {
     if (f != nullptr) std::fclose(f);
   }
   const Files before = Take(mountPoint);
-  s.iGameKind = kCountUp;
-  s.iPlayerMax = 1;
+  s.match().iGameKind = kCountUp;
+  s.match().iPlayerMax = 1;
   s.display().lblPlayerLabel[1].text = "ANN";
-  s.iScore[1] = 700;
-  s.strStatsField[kFieldGameKind][1] = "CU__S__";
-  s.strResultText[1] = "ANN 700\r\n";
+  s.match().iScore[1] = 700;
+  s.match().strStatsField[kFieldGameKind][1] = "CU__S__";
+  s.match().strResultText[1] = "ANN 700\r\n";
   s.resultScreen()->UpdateRankings(true, false);
   s.FinishEndGame(true);
   EXPECT_EQ(Take(mountPoint), before);

@@ -24,18 +24,18 @@ constexpr const char* kFw = "\xE3\x80\x80\xE3\x80\x80";  // the screen's indent
 void FinishMatch(Harness& h, int kind, const std::vector<std::string>& names, const std::vector<int>& scores,
                  const std::string& code) {
   Scorer& s = h.s();
-  s.iGameKind = kind;
-  s.iPlayerMax = static_cast<int>(names.size());
-  s.iMaxRound = 8;
+  s.match().iGameKind = kind;
+  s.match().iPlayerMax = static_cast<int>(names.size());
+  s.match().iMaxRound = 8;
   // As the match start leaves them.
   for (int p = 1; p <= 4; ++p) h.d().lblCuAverage[p].visible = false;
   for (int c = 0; c <= 4; ++c) h.d().lblCuAwards[c].visible = false;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int p = static_cast<int>(i) + 1;
     h.d().lblPlayerLabel[p].text = names[i];
-    s.strPlayerName[i + 1] = names[i];
-    s.iScore[i + 1] = i < scores.size() ? scores[i] : 0;
-    s.strStatsField[kFieldGameKind][i + 1] = code;
+    s.match().strPlayerName[i + 1] = names[i];
+    s.match().iScore[i + 1] = i < scores.size() ? scores[i] : 0;
+    s.match().strStatsField[kFieldGameKind][i + 1] = code;
   }
 }
 
@@ -81,9 +81,9 @@ TEST(ResultScreen, SummariesListWhatWasWonInTheScreenOrder) {
 TEST(ResultScreen, CountUpColumnsShowAveragesAwardsAndWithDispBullsTheBulls) {
   Harness h({{"AWARDS", "DISPBULLS", "1"}});
   FinishMatch(h, kCountUp, {"ANN", "BEN"}, {300, 455}, "CU__S__");
-  h.s().iMaxRound = 0;  // taken as eight rounds
-  h.s().stats.iInBullCount[1] = 3;
-  h.s().iAwardCount[2][kAwardLowTon] = 1;
+  h.s().match().iMaxRound = 0;  // taken as eight rounds
+  h.s().match().stats.iInBullCount[1] = 3;
+  h.s().match().iAwardCount[2][kAwardLowTon] = 1;
   Screen(h).ShowStatsScreen(false);
   EXPECT_EQ(h.d().lblCuAverage[1].text, "ANN\n37.5");
   EXPECT_EQ(h.d().lblCuAverage[2].text, "BEN\n56.9");
@@ -100,7 +100,7 @@ TEST(ResultScreen, CountUpColumnsShowAveragesAwardsAndWithDispBullsTheBulls) {
 TEST(ResultScreen, TwoPlayerZeroOneOpensOnTheVsPanelAndDisplaySwitchToggles) {
   Harness h;
   FinishMatch(h, k501, {"ANN", "BEN"}, {0, 123}, "501_FSS");
-  MatchStatistics& st = h.s().stats;
+  MatchStatistics& st = h.s().match().stats;
   st.sngStats80[1] = 60.59;  // truncated on the panel
   st.sngStats80Dbl[1][1] = 55;
   st.sngStats80Dbl[2][1] = 66.15;
@@ -136,7 +136,7 @@ TEST(ResultScreen, TwoPlayerZeroOneOpensOnTheVsPanelAndDisplaySwitchToggles) {
 TEST(ResultScreen, ThreePlayerZeroOneShowsColumnsOnly) {
   Harness h;
   FinishMatch(h, k301, {"ANN", "BEN", "CAT"}, {0, 20, 40}, "301_SSS");
-  h.s().stats.sngStats80Shown[3] = 33.35;
+  h.s().match().stats.sngStats80Shown[3] = 33.35;
   Screen(h).ShowStatsScreen(false);
   EXPECT_FALSE(h.d().fraVsStats.Shown());
   EXPECT_FALSE(h.d().btnDispAnother.Shown());
@@ -146,7 +146,7 @@ TEST(ResultScreen, ThreePlayerZeroOneShowsColumnsOnly) {
 TEST(ResultScreen, Stats100ShowsTheWholeMatchMarksOfCricket) {
   Harness h({{"SCORE", "STATS100", "1"}});
   FinishMatch(h, kCricket, {"ANN", "BEN"}, {200, 120}, "SCR_SN_");
-  MatchStatistics& st = h.s().stats;
+  MatchStatistics& st = h.s().match().stats;
   st.sngStatsFull[1] = 2.67;
   st.sngStats80[1] = 9;
   st.sngPerDart[2] = 0.9;
@@ -171,30 +171,30 @@ TEST(ResultScreen, TablesOfTheMarkAndHitGames) {
   const std::vector<Case> cases = {
       {"cricket count-up", kCricketCountUp, -1,
        [](Scorer& s) {
-         s.iMarkTotal[1] = {9, 8, 7, 6, 5, 4, 3};
-         s.stats.sngStats80Shown[1] = 2.456;
+         s.match().iMarkTotal[1] = {9, 8, 7, 6, 5, 4, 3};
+         s.match().stats.sngStats80Shown[1] = 2.456;
        },
        "20\n19\n18\n17\n16\n15\nBULL", "9\n8\n7\n6\n5\n4\n3\n\n2.46", "AVERAGE MARKS PER ROUND"},
       {"bull shoot, cricket numbers", kBullShoot, 0,
        [](Scorer& s) {
-         s.iMarkTotal[1] = {3, 0, 0, 0, 0, 0, 3};
-         s.stats.iHitCount[1] = 4;
-         s.stats.iMissCount[1] = 5;
+         s.match().iMarkTotal[1] = {3, 0, 0, 0, 0, 0, 3};
+         s.match().stats.iHitCount[1] = 4;
+         s.match().stats.iMissCount[1] = 5;
        },
        "20\n19\n18\n17\n16\n15\nBULL", "3\n0\n0\n0\n0\n0\n3\n\n2.00", "AVERAGE MARKS PER DART * 3 (\xE2\x89\x92 PER ROUND)"},
       {"bull shoot, segments", kBullShoot, 5,
        [](Scorer& s) {
-         s.iMarkTotal[1] = {1, 3, 0, 0, 2, 0, 0};
-         s.stats.iLostByKind[1] = {1, 1, 0, 4, 2};
-         s.stats.iHitCount[1] = 6;
-         s.stats.iMissCount[1] = 8;
+         s.match().iMarkTotal[1] = {1, 3, 0, 0, 2, 0, 0};
+         s.match().stats.iLostByKind[1] = {1, 1, 0, 4, 2};
+         s.match().stats.iHitCount[1] = 6;
+         s.match().stats.iMissCount[1] = 8;
        },
        "\n\nSINGLE\nDOUBLE\nTRIPLE\nBULL\nNUMBER", "\n\n 75%\n---\n  0%\n 50%\n 50%\n\n 42.9%", "TARGET HIT PERCENT"},
       {"bull shoot, bulls", kBullShoot, -1,
        [](Scorer& s) {
-         s.stats.iMissCount[1] = 6;
-         s.stats.iOutBullCount[1] = 3;
-         s.stats.iInBullCount[1] = 1;
+         s.match().stats.iMissCount[1] = 6;
+         s.match().stats.iOutBullCount[1] = 3;
+         s.match().stats.iInBullCount[1] = 1;
        },
        "\n\n\n\nLOST\nS-BULL\nD-BULL", "\n\n\n\n6\n3\n1\n 40.0%", "BULL HIT PERCENT"},
       {"bull shoot before a dart", kBullShoot, -1, [](Scorer&) {}, "\n\n\n\nLOST\nS-BULL\nD-BULL",
@@ -234,7 +234,7 @@ TEST(ResultScreen, HalfItShowsAveragesAndRotationShowsNothing) {
 TEST(Rankings, ZeroOneEntersOnlyTheWinnerWithTheRulesOfTheMatch) {
   Harness h;
   FinishMatch(h, k501, {"ANN", "BEN"}, {0, 32}, "501_FSD");
-  h.s().stats.iRankValue = {0, 982, 990, 0, 0};  // the loser's figure is never a result
+  h.s().match().stats.iRankValue = {0, 982, 990, 0, 0};  // the loser's figure is never a result
   EnterRankings(h);
   const std::vector<HighScoreEntry> entries = ReadHighScores("501_F__");
   ASSERT_EQ(entries.size(), 1u);
@@ -273,8 +273,8 @@ TEST(Rankings, ThresholdsDecideWhoIsEntered) {
     SCOPED_TRACE(c.what);
     Harness h;
     FinishMatch(h, c.kind, {"ANN"}, {c.score}, c.code);
-    h.s().bLowScore = c.lowScore;
-    h.s().stats.iRankValue[1] = c.rankValue;
+    h.s().match().bLowScore = c.lowScore;
+    h.s().match().stats.iRankValue[1] = c.rankValue;
     EnterRankings(h);
     const std::vector<HighScoreEntry> entries = ReadHighScores(c.section);
     if (c.stored == 0) {
@@ -289,7 +289,7 @@ TEST(Rankings, ThresholdsDecideWhoIsEntered) {
 TEST(Rankings, LowScoreIsShownAsTheScore) {
   Harness h;
   FinishMatch(h, kCountUp, {"ANN"}, {599}, "CU__L__");
-  h.s().bLowScore = true;
+  h.s().match().bLowScore = true;
   EnterRankings(h);
   EXPECT_TRUE(h.d().lblRanking.visible);
   EXPECT_EQ(h.d().lblRanking.text, "");
@@ -303,7 +303,7 @@ TEST(Rankings, LowScoreIsShownAsTheScore) {
 TEST(Rankings, EqualValuesShareARankOnTheMenu) {
   Harness h;
   WriteRanking(h, "CU__S__", {900, 850, 850, 800});
-  h.s().iGameKind = kCountUp;
+  h.s().match().iGameKind = kCountUp;
   h.d().lblRanking.opaque = false;
   Screen(h).UpdateRankings(false, true);
   const std::string& text = h.d().lblRanking.text;
@@ -332,7 +332,7 @@ TEST(Rankings, DefaultNamedPlayersAreAskedWithTheirRank) {
     WriteRanking(h, "CU__S__", values);
     FinishMatch(h, kCountUp, {"ANN", "PLAYER2"}, {100, 500}, "CU__S__");
     h.host.nameAnswered = true;
-    h.host.nameAnswer.names = h.s().strPlayerName;
+    h.host.nameAnswer.names = h.s().match().strPlayerName;
     h.host.nameAnswer.names[2] = "ZED,";
     EnterRankings(h);
     ASSERT_EQ(h.host.nameRequests.size(), 1u);
@@ -343,7 +343,7 @@ TEST(Rankings, DefaultNamedPlayersAreAskedWithTheirRank) {
     EXPECT_TRUE(r.rowEnabled[2]);
     EXPECT_FALSE(h.s().bNameEntryOpen);
     EXPECT_EQ(h.d().lblPlayerLabel[2].text, "ZED");
-    EXPECT_EQ(h.s().strStatsField[kFieldPlayerName][2], "ZED");
+    EXPECT_EQ(h.s().match().strStatsField[kFieldPlayerName][2], "ZED");
     EXPECT_EQ(ReadHighScores("CU__S__")[static_cast<std::size_t>(c.above)].name, "ZED");
   }
 }
@@ -371,8 +371,8 @@ TEST(Rankings, ComputersHandicapsAndChangedRoundsAreNeverEntered) {
   const std::vector<Case> cases = {
       {"computer seat", [](Scorer& s) { s.iRoboPlayer = 2; }, {"ANN"}},
       {"second computer", [](Scorer& s) { s.iRoboPlayer2 = 1; }, {"BEN"}},
-      {"handicap", [](Scorer& s) { s.bHandicap = true; }, {}},
-      {"changed rounds", [](Scorer& s) { s.bNonStdRounds = true; }, {}},
+      {"handicap", [](Scorer& s) { s.match().bHandicap = true; }, {}},
+      {"changed rounds", [](Scorer& s) { s.match().bNonStdRounds = true; }, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

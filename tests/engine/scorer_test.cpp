@@ -16,37 +16,11 @@ namespace {
 
 using IniValues = std::vector<std::array<std::string, 3>>;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(text.substr(start));
-      break;
-    }
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t sep = line.find(", ", start);
-    out.push_back(line.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
-    if (sep == std::string::npos) return out;
-    start = sep + 2;
-  }
-}
-
 // Plays whole turns: each entry is one player's darts; PLAYER CHANGE follows unless the match ended.
 void PlayTurns(Harness& h, const std::vector<std::vector<std::string>>& turns) {
   for (const auto& turn : turns) {
     for (const std::string& seg : turn) h.Dart(seg);
-    if (h.s().iPlayerNum != 0) h.Start();
+    if (h.s().match().iPlayerNum != 0) h.Start();
   }
 }
 
@@ -54,8 +28,8 @@ void PlayMatch(Harness& h, int players, const std::vector<std::string>& turn, in
   h.s().Click("optPlayers(" + std::to_string(players) + ")");
   h.Start();
   PlayTurns(h, std::vector<std::vector<std::string>>(static_cast<std::size_t>(players * rounds), turn));
-  ASSERT_EQ(h.s().iPlayerNum, 0);
-  ASSERT_TRUE(h.s().bResultShown);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
+  ASSERT_TRUE(h.s().match().bResultShown);
 }
 
 // Companions find the scorer by its title: it is there when the first activation is over, before
@@ -140,13 +114,13 @@ TEST_P(AwardDetection, CountsAndPlays) {
   const AwardCase& c = GetParam();
   Harness h;
   if (c.kind == 4) h.s().Click("btnGameChg(1)"), h.s().Click("btnGameChg(1)"), h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().iGameKind, c.kind);
+  ASSERT_EQ(h.s().match().iGameKind, c.kind);
   for (int o : c.options) h.s().Click("chkOption(" + std::to_string(o) + ")");
   h.Start();
   for (const std::string& seg : c.darts) h.Dart(seg);
   std::array<int, kAwardCount> expected{};
   for (Award a : c.counted) ++expected[static_cast<std::size_t>(a)];
-  EXPECT_EQ(h.s().iAwardCount[1], expected);
+  EXPECT_EQ(h.s().match().iAwardCount[1], expected);
   if (c.playedSound == 0) {
     EXPECT_TRUE(h.host.awards.empty());
   } else {
@@ -215,11 +189,11 @@ TEST(Awards, FixTakesBackTheCountsOfTheTurn) {
   Harness h;
   h.Start();
   for (const char* seg : {"T20", "T20", "T20"}) h.Dart(seg);
-  ASSERT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);
+  ASSERT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);
   h.s().AfterFixScore("", 0);
-  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
+  EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
   EXPECT_EQ(h.d().lblFooter.text, "FIXED, RETRY THIS ROUND");
-  EXPECT_EQ(h.s().iTurnDone, 0);
+  EXPECT_EQ(h.s().match().iTurnDone, 0);
 }
 
 TEST(TurnFlow, FixDoesNothingInCountUp) {
@@ -230,7 +204,7 @@ TEST(TurnFlow, FixDoesNothingInCountUp) {
   h.s().ClickBtnUtil();
   h.s().Click("btnUtil");
   EXPECT_EQ(h.d().Revision(), before);
-  EXPECT_EQ(h.s().iScore[1], 60);
+  EXPECT_EQ(h.s().match().iScore[1], 60);
   EXPECT_TRUE(h.host.questions.empty());
 }
 
@@ -245,15 +219,15 @@ TEST(KeyJudging, TheShippedFolderTakesKeysTypedHalfASecondApart) {
   h.Wait(500);
   h.Key(h.KeyOf("S05"));
   h.Wait(300);
-  EXPECT_EQ(h.s().iDartCount, 3);
-  EXPECT_EQ(h.s().iScore[1], 60 + 57 + 5);
+  EXPECT_EQ(h.s().match().iDartCount, 3);
+  EXPECT_EQ(h.s().match().iScore[1], 60 + 57 + 5);
   // A switch that bounces a few milliseconds later still counts once.
   h.Start();
   h.Key(h.KeyOf("T20"));
   h.Wait(30);
   h.Key(h.KeyOf("T20"));
   h.Wait(300);
-  EXPECT_EQ(h.s().iDartCount, 1);
+  EXPECT_EQ(h.s().match().iDartCount, 1);
 }
 
 TEST(KeyJudging, StuckSwitchTwiceWithinFiveSecondsShowsOneDialog) {
@@ -276,9 +250,9 @@ TEST(KeyJudging, StuckSwitchTwiceWithinFiveSecondsShowsOneDialog) {
   h.Wait(1700);
   EXPECT_EQ(h.host.questions.size(), 2u);
   // the stuck signal never scores
-  EXPECT_EQ(h.s().iDartCount, 1);
+  EXPECT_EQ(h.s().match().iDartCount, 1);
   h.Dart("S01");
-  EXPECT_EQ(h.s().iScore[1], 61);
+  EXPECT_EQ(h.s().match().iScore[1], 61);
 }
 
 TEST(KeyJudging, KeyStormNeverScoresAFourthDartNorLosesRecords) {
@@ -293,8 +267,8 @@ TEST(KeyJudging, KeyStormNeverScoresAFourthDartNorLosesRecords) {
     if (dice.Next() < 0.5) h.s().KeyDown(key, 0);
     h.s().KeyUp(key, 0);
     h.Wait(static_cast<std::int64_t>(dice.Next() * 2500));
-    ASSERT_LE(h.s().iDartCount, 3);
-    if (h.s().bResultShown && h.s().iPlayerNum == 0 && h.d().lblFooter.text.find("WINS") != std::string::npos) {
+    ASSERT_LE(h.s().match().iDartCount, 3);
+    if (h.s().match().bResultShown && h.s().match().iPlayerNum == 0 && h.d().lblFooter.text.find("WINS") != std::string::npos) {
       ++matches;
       h.d().lblFooter.SetText("");
     }
@@ -312,7 +286,7 @@ TEST(TurnFlow, UnknownGameKindShowsItsMessageAndStartsNothing) {
   h.Start();
   ASSERT_EQ(h.host.messages.size(), 1u);
   EXPECT_EQ(h.host.messages[0], "GAME TYPE: Sorry!   BULL SHOOT is not ready.");
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_TRUE(h.d().btnGameChg[1].visible);
   h.s().Click("btnGameChg(1)");
   EXPECT_EQ(h.d().lblGameType.text, "  COUNT-UP");
@@ -323,15 +297,15 @@ TEST(TurnFlow, MenuDuringAMatchAsksOnceItIsUnderWay) {
   h.Start();
   h.s().Click("btnMenu");  // first moment of the match: no question
   EXPECT_TRUE(h.host.questions.empty());
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   h.Start();
   h.Dart("T20");
   h.host.answers.push_back(1);  // Cancel
   h.s().Click("btnMenu");
-  EXPECT_EQ(h.s().iPlayerNum, 1);
+  EXPECT_EQ(h.s().match().iPlayerNum, 1);
   h.host.answers.push_back(0);  // OK
   h.s().Click("btnMenu");
-  EXPECT_EQ(h.s().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.host.questions.size(), 2u);
   EXPECT_FALSE(h.FileExists("STATS.csv"));
 }
@@ -356,7 +330,7 @@ TEST(StartUp, ExitDuringAMatchAsksAndFromTheMenuSavesTheChoices) {
   h.host.answers.push_back(1);  // Cancel
   h.s().Click("btnExit");
   EXPECT_FALSE(h.s().Ended());
-  EXPECT_EQ(h.s().iPlayerNum, 1);
+  EXPECT_EQ(h.s().match().iPlayerNum, 1);
   h.host.answers.push_back(0);  // OK
   h.s().Click("btnMenu");
   h.s().Click("btnGameChg(1)");
@@ -422,9 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Menu, WithNoGameOnTheMenuAMatchStillRuns) {
   Harness h(AllPositions("0"));
   h.Start();
-  EXPECT_EQ(h.s().iPlayerNum, 1);
+  EXPECT_EQ(h.s().match().iPlayerNum, 1);
   h.Dart("T20");
-  EXPECT_EQ(h.s().iScore[1], 60);
+  EXPECT_EQ(h.s().match().iScore[1], 60);
 }
 
 TEST(Menu, SegmentKeysAreMenuCommands) {
@@ -524,9 +498,9 @@ TEST_F(SoundPlayer, ASynchronousSoundHoldsInput) {
   }
   ASSERT_TRUE(tried);
   EXPECT_EQ(scorer->iPendingKey, 0);
-  EXPECT_EQ(scorer->iPlayerNum, 1);  // btnMenu was not taken
-  EXPECT_EQ(scorer->iScore[1], 20);
-  EXPECT_EQ(scorer->iDartCount, 1);
+  EXPECT_EQ(scorer->match().iPlayerNum, 1);  // btnMenu was not taken
+  EXPECT_EQ(scorer->match().iScore[1], 20);
+  EXPECT_EQ(scorer->match().iDartCount, 1);
 }
 
 TEST(Records, AFailedWriteLeavesTheOldRecordsAlone) {
@@ -588,12 +562,12 @@ TEST(Awards, EffectButtonsPlayByHandAndTheCountsGoAtTheNextMatch) {
   std::vector<int> sounds;
   for (const auto& a : h.host.awards) sounds.push_back(a[1]);
   EXPECT_EQ(sounds, (std::vector<int>{48, 49, 47, 50, 55, 56, 51}));
-  EXPECT_EQ(h.s().iAwardCount[1][kAwardHorse], 1);
+  EXPECT_EQ(h.s().match().iAwardCount[1][kAwardHorse], 1);
   EXPECT_TRUE(h.d().btnEffect[0].enabled);
   EXPECT_EQ(h.d().lblFooter.text, "");
   h.s().DblClick("lblMessage");
   h.Start();
-  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
+  EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
 }
 
 TEST(Robustness, ClicksKeysAndAnswersInAnyOrder) {
@@ -614,8 +588,8 @@ TEST(Robustness, ClicksKeysAndAnswersInAnyOrder) {
     else if (r < 0.2) h.s().DblClick(names[pick(names.size())]);
     else h.Key(keys[pick(keys.size())]);
     h.Wait(static_cast<std::int64_t>(dice.Next() * 2000));
-    ASSERT_LE(h.s().iDartCount, 3);
-    ASSERT_LE(h.s().iPlayerNum, h.s().iPlayerMax);
+    ASSERT_LE(h.s().match().iDartCount, 3);
+    ASSERT_LE(h.s().match().iPlayerNum, h.s().match().iPlayerMax);
   }
   if (h.FileExists("STATS.csv")) {
     for (const std::string& line : Lines(h.ReadFile("STATS.csv"))) {
@@ -671,40 +645,52 @@ TEST(Timers, SkippingIdleScanTicksChangesNothingThatCanBeSeen) {
 namespace quiverly::test {
 namespace {
 
-TEST(BoardDisplay, TargetTextsByRoundAndTurnPhase) {
+// The turn display of a two-player Count-Up as player 2 steps up: his colours and score, and the
+// hint of the variant in play.
+TEST(BoardDisplay, TheTurnShowsThePlayerAndTheVariantHint) {
   struct Case {
-    int kind, round, darts;
-    const char* score;
+    int option;  // chkOption to check, -1 none
     const char* shootAt;
   } cases[] = {
-      {2, 1, 0, "20", "SHOOT AT"},
-      {2, 7, 3, "BULL", "SHOOT AT"},
-      {2, 8, 0, "", "SHOOT AT\nSHOOT AT ANY\nCRICKET NUMBER\n15-20 OR BULL"},
-      {2, 6, 1, "42", "SHOOT AT 15"},
-      {2, 9, 2, "42", "SHOOT AT CRICKET NUMBER"},
-      {14, 3, 0, "DOUBLE", "SHOOT AT"},
-      {14, 9, 0, "BULL", "SHOOT AT"},
-      {14, 6, 2, "42", "SHOOT AT TRIPLE"},
-      {1, 4, 1, "42", ""},
+      {-1, ""},
+      {1, "SHOOT AT LOW SCORE"},
+      {5, "MULTIPLE COUNT X1"},
   };
   for (const Case& c : cases) {
     Harness h;
-    h.s().iGameKind = c.kind;
-    h.s().iPlayerMax = 2;
-    h.s().iRound = c.round;
-    h.s().iDartCount = c.darts;
-    h.s().iScore[2] = 42;
-    h.d().lblShootAt.SetText("");
-    h.s().ShowShootAt(2);
-    EXPECT_EQ(h.d().lblScore.text, c.score) << c.kind << "/" << c.round;
-    EXPECT_EQ(h.d().lblShootAt.text, c.shootAt) << c.kind << "/" << c.round;
-    // the player who is up is highlighted, the others show their colour on black
+    h.s().Click("optPlayers(2)");
+    if (c.option >= 0) h.s().Click("chkOption(" + std::to_string(c.option) + ")");
+    h.Start();
+    for (int dart = 0; dart < 3; ++dart) h.Dart("S01");
+    h.Start();  // player 2 is up
+    EXPECT_EQ(h.d().lblScore.text, "0") << c.option;
+    EXPECT_EQ(h.d().lblShootAt.text, c.shootAt) << c.option;
+    h.Dart("S07");
+    EXPECT_EQ(h.d().lblScore.text, "7") << c.option;
     EXPECT_EQ(h.d().lblPlayerLabel[2].backColor, 0xC000D7);
     EXPECT_EQ(h.d().lblPlayerLabel[2].foreColor, kColorBlack);
     EXPECT_EQ(h.d().lblPlayerLabel[1].foreColor, 0x00D7D7);
+    EXPECT_EQ(h.d().lblPlayerLabel[1].backColor, kColorBlack);
     EXPECT_EQ(h.d().lblScore.foreColor, 0xC000D7);
     EXPECT_FALSE(h.d().lblPlayerLabel[3].visible);
   }
+}
+
+}  // namespace
+}  // namespace quiverly::test
+
+namespace quiverly::test {
+namespace {
+
+TEST(IndexedTable, PlayersAreTheirOwnIndexAndStrayIndexesStopDebugBuilds) {
+  PerPlayer<int> score{};
+  score[4] += 60;
+  score[1] = 7;
+  EXPECT_EQ(score.items, (std::array<int, 5>{0, 7, 0, 0, 60}));
+#ifndef NDEBUG
+  EXPECT_DEATH(score[5] = 1, "");
+  EXPECT_DEATH(score[-1] = 1, "");
+#endif
 }
 
 }  // namespace

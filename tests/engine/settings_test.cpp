@@ -93,7 +93,7 @@ TEST(ScorerSettings, HugeNumbersOfTheGameTableReadAsTheirDefaults) {
                    {"GAMETYPE", "FC_GAME_301", "1e12"},
                    {"GAMETYPE", "BC_GAME_301", "-2147483648"}});
   Scorer& s = h.s();
-  EXPECT_EQ(s.iGameKind, k301);
+  EXPECT_EQ(s.match().iGameKind, k301);
   for (int kind : s.iMenuGame) EXPECT_NE(kind, kEaglesEye);  // a position off the menu puts it nowhere
   EXPECT_EQ(s.lGameForeColor[k301], 0);
   EXPECT_EQ(s.lGameBackColor[k301], INT32_MIN);

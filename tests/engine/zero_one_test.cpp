@@ -9,6 +9,7 @@
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
+#include "scorer/engine/games/match_end.h"
 #include "scorer/engine/games/zero_one.h"
 #include "tests/engine/engine_harness.h"
 
@@ -17,40 +18,9 @@ namespace {
 
 using IniValues = std::vector<std::array<std::string, 3>>;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return out;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t sep = line.find(", ", start);
-    out.push_back(line.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
-    if (sep == std::string::npos) return out;
-    start = sep + 2;
-  }
-}
-
 std::string Trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// At the menu: the game, the players and the checked options.
-void SetUpMatch(Harness& h, int kind, int players, const std::vector<int>& options = {}) {
-  for (int step = 0; step < kGameKindCount && h.s().iGameKind != kind; ++step) h.s().Click("btnGameChg(1)");
-  ASSERT_EQ(h.s().iGameKind, kind);
-  h.s().Click("optPlayers(" + std::to_string(players) + ")");
-  for (int o : options) h.s().Click("chkOption(" + std::to_string(o) + ")");
 }
 
 // Sets start scores through the handicap window at the very start of the match (players 1..n).
@@ -75,10 +45,6 @@ void Fix(Harness& h, std::optional<int> answer) {
   h.Wait(2000);
 }
 
-void Darts(Harness& h, const std::vector<std::string>& darts) {
-  for (const std::string& seg : darts) h.Dart(seg);
-}
-
 // ---------------------------------------------------------------- out rules and bust
 
 struct OutCase {
@@ -96,28 +62,28 @@ class OutRules : public ::testing::TestWithParam<OutCase> {};
 TEST_P(OutRules, FinishOrBust) {
   const OutCase& c = GetParam();
   Harness h;
-  SetUpMatch(h, k501, 2, c.options);
+  h.SetUpMatch(k501, 2, c.options);
   h.Start();
   Handicap(h, {c.start, 501});
-  ASSERT_EQ(h.s().iScore[1], c.start);
-  Darts(h, c.darts);
+  ASSERT_EQ(h.s().match().iScore[1], c.start);
+  h.Darts(c.darts);
   if (c.finished) {
-    EXPECT_EQ(h.s().iPlayerNum, 0);
+    EXPECT_EQ(h.s().match().iPlayerNum, 0);
     EXPECT_EQ(h.d().lblFooter.text.ends_with(" DARTS"), true);
   } else {
-    EXPECT_EQ(h.s().iPlayerNum, 1);
+    EXPECT_EQ(h.s().match().iPlayerNum, 1);
   }
-  EXPECT_EQ(h.s().iScore[1], c.score);
+  EXPECT_EQ(h.s().match().iScore[1], c.score);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, std::to_string(c.score));
   if (c.bust) {
     EXPECT_EQ(h.d().lblScore.text, "BUST!");
-    EXPECT_EQ(h.s().iTurnDone != 0, true);
-    EXPECT_EQ(h.s().iDartCount, 3);
+    EXPECT_EQ(h.s().match().iTurnDone != 0, true);
+    EXPECT_EQ(h.s().match().iDartCount, 3);
     h.Start();  // the busted turn is stored as BST --- ---
-    EXPECT_EQ(h.s().HistSeg(1, 1, 1), "BST");
-    EXPECT_EQ(h.s().HistSeg(1, 1, 2), "---");
-    EXPECT_EQ(h.s().HistSeg(1, 1, 3), "---");
-    EXPECT_EQ(h.s().HistScore(1, 1, 1), 0);
+    EXPECT_EQ(h.s().match().HistSeg(1, 1, 1), "BST");
+    EXPECT_EQ(h.s().match().HistSeg(1, 1, 2), "---");
+    EXPECT_EQ(h.s().match().HistSeg(1, 1, 3), "---");
+    EXPECT_EQ(h.s().match().HistScore(1, 1, 1), 0);
   } else if (!c.finished) {
     EXPECT_EQ(h.d().lblScore.text, std::to_string(c.score));
   }
@@ -157,12 +123,12 @@ class InRules : public ::testing::TestWithParam<InCase> {};
 TEST_P(InRules, OpenWithTheRightDart) {
   const InCase& c = GetParam();
   Harness h;
-  SetUpMatch(h, k501, 1, c.options);
+  h.SetUpMatch(k501, 1, c.options);
   h.Start();
   EXPECT_EQ(h.d().lblShootAt.text, c.options.empty() ? "" : c.options[0] == 1 ? "DOUBLE IN" : "MASTER IN");
-  Darts(h, c.darts);
+  h.Darts(c.darts);
   for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(h.d().lblCount[i + 1].text, c.texts[i]) << i;
-  EXPECT_EQ(h.s().iScore[1], c.score);
+  EXPECT_EQ(h.s().match().iScore[1], c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,19 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZeroOneRecords, TwoPlayerFinishWritesVsLinesTemp02AndRankValue) {
   Harness h;
-  SetUpMatch(h, k301, 2);
+  h.SetUpMatch(k301, 2);
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"S01", "S01", "S01"});
+  h.Darts({"S01", "S01", "S01"});
   h.Start();
-  Darts(h, {"T20", "T20", "S01"});  // 121 -> 0 on the sixth dart
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  h.Darts({"T20", "T20", "S01"});  // 121 -> 0 on the sixth dart
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.d().lblFooter.text, "6 DARTS");
-  EXPECT_EQ(h.s().stats.iRankValue[1], 994);
-  EXPECT_EQ(h.s().stats.iRankValue[2], 0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80Shown[1], 150.5);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngPerDart[1], 50.17);
+  EXPECT_EQ(h.s().match().stats.iRankValue[1], 994);
+  EXPECT_EQ(h.s().match().stats.iRankValue[2], 0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Shown[1], 150.5);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngPerDart[1], 50.17);
 
   const std::vector<std::string> lines = Lines(Cp932ToUtf8(h.ReadFile("STATS.csv")));
   ASSERT_EQ(lines.size(), 3u);
@@ -228,14 +194,14 @@ TEST(ZeroOneRecords, TwoPlayerFinishWritesVsLinesTemp02AndRankValue) {
 
 TEST(ZeroOneRecords, ThreePlayersHaveNoVsLinesAndRulesNameTheCode) {
   Harness h;
-  SetUpMatch(h, k501, 3, {0, 3});
+  h.SetUpMatch(k501, 3, {0, 3});
   h.Start();  // the rules window opens and is confirmed as it stands
   EXPECT_EQ(h.host.rulesShown, 1);
   for (int turn = 0; turn < 3 * 15; ++turn) {
     h.Dart("S01");
-    if (h.s().iPlayerNum != 0) h.Start();
+    if (h.s().match().iPlayerNum != 0) h.Start();
   }
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   const std::vector<std::string> lines = Lines(Cp932ToUtf8(h.ReadFile("STATS.csv")));
   ASSERT_EQ(lines.size(), 4u);
   const std::vector<std::string> p1 = Fields(lines[1]);
@@ -248,31 +214,31 @@ TEST(ZeroOneRecords, ThreePlayersHaveNoVsLinesAndRulesNameTheCode) {
 
 TEST(ZeroOneRecords, BustInTheLastTurnEndsAtPlayerChangeAndCountsEveryonesDarts) {
   Harness h;
-  SetUpMatch(h, k301, 2);
+  h.SetUpMatch(k301, 2);
   h.s().Click("chkRoundExtend");
   h.host.answers.push_back(4);
   h.Start();
   Handicap(h, {301, 60});
   for (int turn = 0; turn < 6; ++turn) {
-    Darts(h, {"S01", "S01", "S01"});
+    h.Darts({"S01", "S01", "S01"});
     h.Start();
   }
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20"});  // the last player's final turn busts: 51 - 60
+  h.Darts({"T20"});  // the last player's final turn busts: 51 - 60
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
-  ASSERT_EQ(h.s().iPlayerNum, 2);
+  ASSERT_EQ(h.s().match().iPlayerNum, 2);
   h.Start();
-  EXPECT_EQ(h.s().iPlayerNum, 0);
-  EXPECT_TRUE(h.s().stats.bStats80Fixed);
-  EXPECT_TRUE(h.s().stats.bStatsFullFixed);
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);
+  EXPECT_TRUE(h.s().match().stats.bStats80Fixed);
+  EXPECT_TRUE(h.s().match().stats.bStatsFullFixed);
   EXPECT_EQ(h.d().lblFooter.text, "9 DARTS");  // player 2 wins on 51 with nine darts
-  EXPECT_EQ(h.s().strStatsField[kFieldRound][1], "4");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][1], "12#");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][2], "9");  // the busted turn counts no dart
-  EXPECT_EQ(h.s().strStatsField[kFieldDartsLost][2], "1[BUST]");
-  EXPECT_EQ(h.s().stats.iRankValue[2], 991);
-  EXPECT_NE(h.s().strResultText[2].find(" ROUND:04[BST,---,---]\r\n"), std::string::npos);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldRound][1], "4");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][1], "12#");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][2], "9");  // the busted turn counts no dart
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDartsLost][2], "1[BUST]");
+  EXPECT_EQ(h.s().match().stats.iRankValue[2], 991);
+  EXPECT_NE(h.s().match().strResultText[2].find(" ROUND:04[BST,---,---]\r\n"), std::string::npos);
   // a handicap match of four rounds: no statistics record
   EXPECT_FALSE(h.FileExists("STATS.csv"));
   EXPECT_TRUE(h.FileExists("tmp.txt"));
@@ -281,68 +247,68 @@ TEST(ZeroOneRecords, BustInTheLastTurnEndsAtPlayerChangeAndCountsEveryonesDarts)
 TEST(ZeroOneRecords, RoundExtendOnlyInsideFourToThirty) {
   for (const auto& [answer, rounds, record] : {std::tuple{30, 30, false}, {3, 15, true}, {31, 15, true}}) {
     Harness h;
-    SetUpMatch(h, k501, 1);
+    h.SetUpMatch(k501, 1);
     h.s().Click("chkRoundExtend");
     h.host.answers.push_back(answer);
     h.Start();
-    EXPECT_EQ(h.s().iMaxRound, rounds) << answer;
+    EXPECT_EQ(h.s().match().iMaxRound, rounds) << answer;
     for (int turn = 0; turn < rounds; ++turn) {
       h.Dart("S01");
-      if (h.s().iPlayerNum != 0) h.Start();
+      if (h.s().match().iPlayerNum != 0) h.Start();
     }
-    ASSERT_EQ(h.s().iPlayerNum, 0) << answer;
+    ASSERT_EQ(h.s().match().iPlayerNum, 0) << answer;
     EXPECT_EQ(h.FileExists("STATS.csv"), record) << answer;
   }
 }
 
 TEST(ZeroOneRecords, RoundLimitTieGoesToTheEarlierPlayer) {
   Harness h;
-  SetUpMatch(h, k301, 2);
+  h.SetUpMatch(k301, 2);
   h.s().Click("chkRoundExtend");
   h.host.answers.push_back(4);
   h.Start();
   Handicap(h, {12, 12});
   for (int turn = 0; turn < 8; ++turn) {
-    Darts(h, {"OUT", "OUT", "OUT"});
-    if (h.s().iPlayerNum != 0) h.Start();
+    h.Darts({"OUT", "OUT", "OUT"});
+    if (h.s().match().iPlayerNum != 0) h.Start();
   }
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "12");
-  EXPECT_EQ(h.s().strStatsField[kFieldPlayerWin][1], "\xE2\x97\x8B");
-  EXPECT_EQ(h.s().strStatsField[kFieldPlayerWin][2], "\xC3\x97");
-  EXPECT_NE(h.s().strResultText[1].find("ZERO ONE [Handycap] 301"), std::string::npos);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldPlayerWin][1], "\xE2\x97\x8B");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldPlayerWin][2], "\xC3\x97");
+  EXPECT_NE(h.s().match().strResultText[1].find("ZERO ONE [Handycap] 301"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- statistics
 
 TEST(ZeroOneStats, The80PercentSetIsTakenAfterTheTurnThatPassesFourFifths) {
   Harness h;
-  SetUpMatch(h, k301, 1);
+  h.SetUpMatch(k301, 1);
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});  // 121
+  h.Darts({"T20", "T20", "T20"});  // 121
   h.Start();
-  Darts(h, {"T20", "S01"});  // 60 < 60.2, but the turn is still open
-  EXPECT_FALSE(h.s().stats.bStats80Fixed);
+  h.Darts({"T20", "S01"});  // 60 < 60.2, but the turn is still open
+  EXPECT_FALSE(h.s().match().stats.bStats80Fixed);
   h.Start();
-  EXPECT_TRUE(h.s().stats.bStats80Fixed);
-  EXPECT_FALSE(h.s().stats.bStatsFullFixed);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], (180.0 + 61.0) / 2);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80Dbl[1][1], 180.0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80Dbl[2][1], 61.0);
-  Darts(h, {"S20"});
+  EXPECT_TRUE(h.s().match().stats.bStats80Fixed);
+  EXPECT_FALSE(h.s().match().stats.bStatsFullFixed);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], (180.0 + 61.0) / 2);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Dbl[1][1], 180.0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80Dbl[2][1], 61.0);
+  h.Darts({"S20"});
   h.Start();
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], 120.5);  // taken once
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 120.5);  // taken once
 }
 
 TEST(ZeroOneStats, At61TheSetIsNotYetTaken) {
   Harness h;
-  SetUpMatch(h, k301, 1);
+  h.SetUpMatch(k301, 1);
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20"});  // 61
+  h.Darts({"T20"});  // 61
   h.Start();
-  EXPECT_FALSE(h.s().stats.bStats80Fixed);
+  EXPECT_FALSE(h.s().match().stats.bStats80Fixed);
 }
 
 TEST(ZeroOneStats, CalcStatsAverageLeavesBustsOutUnlessTold) {
@@ -355,84 +321,84 @@ TEST(ZeroOneStats, CalcStatsAverageLeavesBustsOutUnlessTold) {
 
 TEST(ZeroOneStats, BustedRoundsAreLeftOutOfTheAverage) {
   Harness h;
-  SetUpMatch(h, k301, 1, {3});
+  h.SetUpMatch(k301, 1, {3});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});  // 121
+  h.Darts({"T20", "T20", "T20"});  // 121
   h.Start();
-  Darts(h, {"T20", "T20"});  // 1 left: bust
+  h.Darts({"T20", "T20"});  // 1 left: bust
   h.Start();
-  Darts(h, {"T20", "T20"});  // again
+  h.Darts({"T20", "T20"});  // again
   h.Start();
-  Darts(h, {"T20", "T17", "S05"});  // 5
+  h.Darts({"T20", "T17", "S05"});  // 5
   h.Start();
-  Darts(h, {"S01", "D02"});
-  ASSERT_EQ(h.s().iPlayerNum, 0);
+  h.Darts({"S01", "D02"});
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
   // taken after round 4 (5 left); busted rounds count neither points nor rounds: 296 over two
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStats80[1], 148.0);
-  EXPECT_DOUBLE_EQ(h.s().stats.sngStatsFull[1], 301.0 / 3);
-  EXPECT_EQ(h.s().strStatsField[kFieldDartsLost][1], "2[BUST]");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][1], "8");
-  EXPECT_EQ(h.s().strStatsField[kFieldScoreAvg80][1], "148.0");
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStats80[1], 148.0);
+  EXPECT_DOUBLE_EQ(h.s().match().stats.sngStatsFull[1], 301.0 / 3);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDartsLost][1], "2[BUST]");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][1], "8");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldScoreAvg80][1], "148.0");
 }
 
 TEST(ZeroOneFix, AfterTwoDartsTheTurnStartsAgain) {
   Harness h;
-  SetUpMatch(h, k501, 1, {1});
+  h.SetUpMatch(k501, 1, {1});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  ASSERT_EQ(h.s().iScore[1], 501);  // double in not yet opened
-  Darts(h, {"D10", "T20"});
-  ASSERT_EQ(h.s().iScore[1], 421);
+  ASSERT_EQ(h.s().match().iScore[1], 501);  // double in not yet opened
+  h.Darts({"D10", "T20"});
+  ASSERT_EQ(h.s().match().iScore[1], 421);
   Fix(h, kAnswerOk);
-  EXPECT_EQ(h.s().iScore[1], 501);
+  EXPECT_EQ(h.s().match().iScore[1], 501);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "501");
   EXPECT_EQ(h.d().lblFooter.text, "FIXED, RETRY THIS ROUND");
-  EXPECT_EQ(h.s().iDartCount, 0);
+  EXPECT_EQ(h.s().match().iDartCount, 0);
   EXPECT_EQ(h.d().lblCount[1].text, "");
   EXPECT_EQ(h.d().lblShootAt.text, "DOUBLE IN");  // the opening dart went with the turn
   h.Dart("T20");
-  EXPECT_EQ(h.s().iScore[1], 501);
+  EXPECT_EQ(h.s().match().iScore[1], 501);
 }
 
 TEST(ZeroOneFix, CancelKeepsTheTurnAndABustIsTakenBack) {
   Harness h;
-  SetUpMatch(h, k501, 1, {3});
+  h.SetUpMatch(k501, 1, {3});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
-  ASSERT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);
+  h.Darts({"T20", "T20", "T20"});
+  ASSERT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);
   Fix(h, kAnswerCancel);
-  EXPECT_EQ(h.s().iScore[1], 321);
+  EXPECT_EQ(h.s().match().iScore[1], 321);
   Fix(h, std::nullopt);  // the close box is Cancel
-  EXPECT_EQ(h.s().iScore[1], 321);
+  EXPECT_EQ(h.s().match().iScore[1], 321);
   ASSERT_EQ(h.host.questions.size(), 2u);
   EXPECT_EQ(h.host.questions.back().buttons, (std::vector<std::string>{"OK", "Cancel"}));
   Fix(h, kAnswerOk);
-  EXPECT_EQ(h.s().iScore[1], 501);
-  EXPECT_EQ(h.s().iAwardCount[1], (std::array<int, kAwardCount>{}));
-  Darts(h, {"T20", "T20", "T20"});
+  EXPECT_EQ(h.s().match().iScore[1], 501);
+  EXPECT_EQ(h.s().match().iAwardCount[1], (std::array<int, kAwardCount>{}));
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20", "T20", "D10"});  // 1 left: bust
+  h.Darts({"T20", "T20", "D10"});  // 1 left: bust
   ASSERT_EQ(h.d().lblScore.text, "BUST!");
-  ASSERT_EQ(h.s().iScore[1], 141);
+  ASSERT_EQ(h.s().match().iScore[1], 141);
   Fix(h, kAnswerOk);
-  EXPECT_EQ(h.s().iScore[1], 141);
-  Darts(h, {"T20", "T17", "D05"});  // 20
+  EXPECT_EQ(h.s().match().iScore[1], 141);
+  h.Darts({"T20", "T17", "D05"});  // 20
   h.Start();
   h.Dart("D10");
-  ASSERT_EQ(h.s().iPlayerNum, 0);
-  EXPECT_EQ(h.s().strStatsField[kFieldDartsLost][1], "0[BUST]");
-  EXPECT_EQ(h.s().strStatsField[kFieldDarts][1], "10");
+  ASSERT_EQ(h.s().match().iPlayerNum, 0);
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDartsLost][1], "0[BUST]");
+  EXPECT_EQ(h.s().match().strStatsField[kFieldDarts][1], "10");
 }
 
 TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
   Harness h;
-  SetUpMatch(h, k501, 2);
+  h.SetUpMatch(k501, 2);
   h.Start();
   Handicap(h, {401, 501});
-  EXPECT_TRUE(h.s().bHandicap);
+  EXPECT_TRUE(h.s().match().bHandicap);
   EXPECT_EQ(h.d().lblPlayerCount[1].text, "401");
   EXPECT_EQ(h.d().lblScore.text, "401");
   EXPECT_TRUE(h.host.questions.empty());
@@ -440,23 +406,23 @@ TEST(ZeroOneHandicap, OnlyAtTheVeryStartAndItMarksTheMatch) {
   // after the first dart the button is the round reset
   Fix(h, kAnswerOk);
   EXPECT_EQ(h.host.questions.size(), 1u);
-  EXPECT_EQ(h.s().iScore[1], 401);
+  EXPECT_EQ(h.s().match().iScore[1], 401);
 }
 
 TEST(ZeroOneHandicap, CancelOrUnchangedScoresAreNoHandicap) {
   Harness h;
-  SetUpMatch(h, k501, 2);
+  h.SetUpMatch(k501, 2);
   h.Start();
   Handicap(h, {501, 501});
-  EXPECT_FALSE(h.s().bHandicap);
+  EXPECT_FALSE(h.s().match().bHandicap);
   h.s().Click("btnUtil");  // no handler: closed as CANCEL
-  EXPECT_FALSE(h.s().bHandicap);
-  EXPECT_EQ(h.s().iScore[2], 501);
+  EXPECT_FALSE(h.s().match().bHandicap);
+  EXPECT_EQ(h.s().match().iScore[2], 501);
 }
 
 TEST(ZeroOneHandicap, SwapButtonSwapsTheFirstTwoNames) {
   Harness h;
-  SetUpMatch(h, k501, 2);
+  h.SetUpMatch(k501, 2);
   h.Start();
   h.host.onHandicap = [](HandicapWindow& w) { w.Click("btnSwap"); };
   h.s().Click("btnUtil");
@@ -470,7 +436,7 @@ TEST(ZeroOneHandicap, SwapButtonSwapsTheFirstTwoNames) {
 TEST(ZeroOneAdvice, TheFooterFollowsTheRulesOfThePlayer) {
   Harness h;
   std::filesystem::copy_file(QUIVERLY_ARRANGE_INI, h.home.File("ARRANGE.ini"));
-  SetUpMatch(h, k501, 2, {3});
+  h.SetUpMatch(k501, 2, {3});
   h.host.onRules = [](ZeroOneRulesWindow& w) {
     w.Click("chkDblOut(2)");  // player 2 plays straight out
     w.Click("btnOK");
@@ -486,19 +452,19 @@ TEST(ZeroOneAdvice, TheFooterFollowsTheRulesOfThePlayer) {
   h.Dart("S20");
   EXPECT_EQ(h.d().lblFooter.text, "S20");
   h.Dart("S20");
-  EXPECT_EQ(h.s().iPlayerNum, 0);  // a single finishes straight out
+  EXPECT_EQ(h.s().match().iPlayerNum, 0);  // a single finishes straight out
   EXPECT_EQ(h.d().lblFooter.text, "2 DARTS");
 }
 
 TEST(ZeroOneAwards, FinishingTurnPlaysOnlyWithLastRound) {
   for (const bool lastRound : {false, true}) {
     Harness h(IniValues{{"AWARDS", "LASTROUND", lastRound ? "1" : "0"}});
-    SetUpMatch(h, k301, 1);
+    h.SetUpMatch(k301, 1);
     h.Start();
-    Darts(h, {"T20", "T20", "T20"});
+    h.Darts({"T20", "T20", "T20"});
     h.Start();
-    Darts(h, {"T20", "T20", "S01"});  // 121: low ton and the finish
-    EXPECT_EQ(h.s().iAwardCount[1][kAwardLowTon], 1);
+    h.Darts({"T20", "T20", "S01"});  // 121: low ton and the finish
+    EXPECT_EQ(h.s().match().iAwardCount[1][kAwardLowTon], 1);
     ASSERT_EQ(h.host.awards.size(), lastRound ? 2u : 1u);
     EXPECT_EQ(h.host.awards.front()[1], kSndTon80);
   }
@@ -506,13 +472,13 @@ TEST(ZeroOneAwards, FinishingTurnPlaysOnlyWithLastRound) {
 
 TEST(ZeroOneAwards, ABustRaisesNoAward) {
   Harness h;
-  SetUpMatch(h, k301, 1, {3});
+  h.SetUpMatch(k301, 1, {3});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});
+  h.Darts({"T20", "T20", "T20"});
   h.Start();
-  Darts(h, {"T20", "T20", "T20"});  // 121: the second dart busts, the third is refused
-  EXPECT_EQ(h.s().iAwardCount[1][kAwardTon80], 1);  // the first round's
-  EXPECT_EQ(h.s().iAwardCount[1][kAwardHighTon], 1);
+  h.Darts({"T20", "T20", "T20"});  // 121: the second dart busts, the third is refused
+  EXPECT_EQ(h.s().match().iAwardCount[1][kAwardTon80], 1);  // the first round's
+  EXPECT_EQ(h.s().match().iAwardCount[1][kAwardHighTon], 1);
   EXPECT_EQ(h.host.awards.size(), 1u);
 }
 
@@ -532,22 +498,22 @@ TEST(ZeroOneRobustness, RandomPlayKeepsScoresInRange) {
     if (pick(2) == 0) w.Click("btnOK");
   };
   for (int match = 0; match < 12; ++match) {
-    SetUpMatch(h, match % 2 ? k301 : k501, 1 + static_cast<int>(pick(4)));
+    h.SetUpMatch(match % 2 ? k301 : k501, 1 + static_cast<int>(pick(4)));
     for (int o = 0; o < 6; ++o)
       if (pick(3) == 0) h.s().Click("chkOption(" + std::to_string(o) + ")");
     h.Start();
-    for (int step = 0; step < 400 && h.s().iPlayerNum != 0; ++step) {
+    for (int step = 0; step < 400 && h.s().match().iPlayerNum != 0; ++step) {
       const double r = dice.Next();
       if (r < 0.75) h.Dart(segs[pick(segs.size())]);
       else if (r < 0.85) Fix(h, static_cast<int>(pick(2)));
       else h.Start();
-      for (int p = 1; p <= h.s().iPlayerMax; ++p) {
-        ASSERT_GE(h.s().iScore[static_cast<std::size_t>(p)], 0);
-        ASSERT_LE(h.s().iScore[static_cast<std::size_t>(p)], FindZeroOneKind(h.s().iGameKind)->defScore);
+      for (int p = 1; p <= h.s().match().iPlayerMax; ++p) {
+        ASSERT_GE(h.s().match().iScore[p], 0);
+        ASSERT_LE(h.s().match().iScore[p], FindZeroOneKind(h.s().match().iGameKind)->defScore);
       }
-      ASSERT_LE(h.s().iDartCount, 3);
+      ASSERT_LE(h.s().match().iDartCount, 3);
     }
-    if (h.s().iPlayerNum != 0) h.s().Click("btnMenu");
+    if (h.s().match().iPlayerNum != 0) h.s().Click("btnMenu");
     h.Start();  // closes a result screen
   }
   ASSERT_TRUE(h.FileExists("tmp.txt"));

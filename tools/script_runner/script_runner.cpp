@@ -284,8 +284,8 @@ class Runner {
       for (int k = 1; k <= kGameKindCount; ++k)
         if (rest == FindGame(k)->keyName || rest == std::to_string(k)) kind = k;
       if (kind == 0) throw ScriptError("unknown game kind '" + rest + "'");
-      for (int step = 0; step < kGameKindCount && scorer_.iGameKind != kind; ++step) scorer_.Click("btnGameChg(1)");
-      if (scorer_.iGameKind != kind) throw ScriptError("the game selector does not reach kind " + rest);
+      for (int step = 0; step < kGameKindCount && scorer_.match().iGameKind != kind; ++step) scorer_.Click("btnGameChg(1)");
+      if (scorer_.match().iGameKind != kind) throw ScriptError("the game selector does not reach kind " + rest);
     } else if (cmd == "players") {
       const long long n = ParseNumber(rest, "a player count");
       if (n < 1 || n > 4) throw ScriptError("player count must be 1..4");

@@ -1,37 +1,74 @@
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/games/count_up.h"
 
 #include "common/numbers.h"
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
-#include "scorer/engine/scorer.h"
+#include "scorer/engine/games/match_end.h"
+#include "scorer/engine/host.h"
+#include "scorer/engine/settings.h"
+#include "scorer/engine/sounds.h"
 
 namespace quiverly {
 
 namespace {
 constexpr int kDefaultRounds = 8;
-void SetOrder(Scorer& o, int player, int round, const std::string& text) {
-  auto& list = o.strOrder[static_cast<std::size_t>(player)];
+}  // namespace
+
+void CountUpGame::SetOrder(int player, int round, const std::string& text) {
+  auto& list = strOrder[static_cast<std::size_t>(player)];
   if (round < 1) return;
   if (list.size() <= static_cast<std::size_t>(round)) list.resize(static_cast<std::size_t>(round) + 1);
   list[static_cast<std::size_t>(round)] = text;
 }
+namespace {
 bool IsBlank(const std::string& seg) { return seg.find_first_not_of(' ') == std::string::npos; }
 }  // namespace
 
-int CountUpGame::NextMultiplier(const Scorer& scorer, int player) {
+int CountUpGame::NextMultiplier(int player) const {
   if (player < 1 || player > 4) return 1;
-  const int slot = std::min(std::max(scorer.iDartCount + 1, 0), 4);
-  const int m = scorer.iMultiplier[static_cast<std::size_t>(player)][static_cast<std::size_t>(slot)];
+  const int slot = std::min(std::max(m_.iDartCount + 1, 0), 4);
+  const int m = iMultiplier[static_cast<std::size_t>(player)][static_cast<std::size_t>(slot)];
   return m == 0 ? 1 : m;
 }
 
+void CountUpGame::PrepareBoard() {
+  Display& d = s_.display();
+  Control& shootAt = d.lblShootAt;
+  const bool countUp = m_.iGameKind == kCountUp;
+  const bool any = d.chkOption[5].checked || d.chkOption[2].checked || d.chkOption[1].checked;
+  if (countUp && d.chkOption[5].checked) shootAt.SetText("MULTIPLE COUNT X1");
+  else if (countUp && d.chkOption[2].checked) shootAt.SetText("MULTIPLE COUNT X_");
+  else if (countUp && d.chkOption[1].checked) shootAt.SetText("SHOOT AT LOW SCORE");
+  shootAt.SetVisible(countUp && any);
+  shootAt.SetForeColor(0x404040);
+  shootAt.SetTop(2000);
+}
+
+void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
+  Display& d = s_.display();
+  d.lblScore.SetText(std::to_string(m_.iScore[player]));
+  if (m_.bMultiple || m_.bMultiple2) {
+    d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(NextMultiplier(player)));
+    d.lblShootAt.SetForeColor(0x404040);
+  } else if (m_.bLowScore) {
+    d.lblShootAt.SetText("SHOOT AT LOW SCORE");
+    d.lblShootAt.SetForeColor(0x404040);
+  }
+}
+
+RoundListPlace CountUpGame::ListPlace(int /*player*/) const {
+  // Count-Up's list stands below its prediction lines; Eagle's Eye has none.
+  if (m_.iGameKind == kCountUp) return {2040, 120, 5415};
+  return {};
+}
+
 std::string CountUpGame::MakeMultiplierOrder(bool bRandom, int iPlayer) {
-  Scorer& o = s_;
   if (!bRandom) {
     for (int p = 1; p <= 4; ++p) {
-      o.iMultiplier[static_cast<std::size_t>(p)] = {1, 1, 2, 3, 1};
-      SetOrder(o, p, 1, "x1x2x3");
+      iMultiplier[static_cast<std::size_t>(p)] = {1, 1, 2, 3, 1};
+      SetOrder(p, 1, "x1x2x3");
     }
     return "";
   }
@@ -41,81 +78,77 @@ std::string CountUpGame::MakeMultiplierOrder(bool bRandom, int iPlayer) {
   n = std::min(std::max(n, 1), 6);
   const auto& order = kOrders[static_cast<std::size_t>(n - 1)];
   if (iPlayer < 1 || iPlayer > 4) return "";
-  auto& m = o.iMultiplier[static_cast<std::size_t>(iPlayer)];
+  auto& mult = iMultiplier[static_cast<std::size_t>(iPlayer)];
   std::string text;
   for (int d = 0; d < 3; ++d) {
-    m[static_cast<std::size_t>(d + 1)] = order[static_cast<std::size_t>(d)];
+    mult[static_cast<std::size_t>(d + 1)] = order[static_cast<std::size_t>(d)];
     text += "x" + std::to_string(order[static_cast<std::size_t>(d)]);
   }
-  m[0] = m[4] = m[1];
+  mult[0] = mult[4] = mult[1];
   return text;
 }
 
 void CountUpGame::CloseTurn(int player, int round) {
-  for (int d = 1; d <= 3; ++d) {
-    std::string seg = s_.strDartSeg[static_cast<std::size_t>(d)];
-    seg.resize(3, ' ');
-    s_.SetHist(player, round, d, s_.iDartScore[static_cast<std::size_t>(d)], seg);
-  }
-  s_.iRoundStartScore[static_cast<std::size_t>(player)] = s_.iScore[static_cast<std::size_t>(player)];
-  if (s_.bLowScore) {
+  m_.StoreTurn(player, round);
+  m_.iRoundStartScore[player] = m_.iScore[player];
+  if (m_.bLowScore) {
     for (int d = 1; d <= 3; ++d)
-      if (s_.HistScore(player, round, d) == 0) {
-        s_.SetHist(player, round, d, 60, s_.HistSeg(player, round, d));
-        s_.iScore[static_cast<std::size_t>(player)] += 60;
+      if (m_.HistScore(player, round, d) == 0) {
+        m_.SetHist(player, round, d, 60, m_.HistSeg(player, round, d));
+        m_.iScore[player] += 60;
       }
     for (int d = 1; d <= 3; ++d)
-      if (IsBlank(s_.HistSeg(player, round, d))) s_.SetHist(player, round, d, s_.HistScore(player, round, d), "T20");
-    s_.display().lblPlayerCount[player].SetText(std::to_string(s_.iScore[static_cast<std::size_t>(player)]));
+      if (IsBlank(m_.HistSeg(player, round, d))) m_.SetHist(player, round, d, m_.HistScore(player, round, d), "T20");
+    s_.display().lblPlayerCount[player].SetText(std::to_string(m_.iScore[player]));
   }
 }
 
 void CountUpGame::NewMatch() {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
-  Scorer& o = s;
-  for (auto& m : o.iMultiplier) m.fill(0);
-  for (auto& list : o.strOrder) list.clear();
+  for (auto& row : iMultiplier) row.fill(0);
+  for (auto& list : strOrder) list.clear();
   // Menu controls away; the game label greyed.
   d.btnGameChg[0].SetVisible(false);
   d.btnGameChg[1].SetVisible(false);
   d.chkCenter.SetVisible(false);
   d.chkEnableSingleOpe.SetVisible(false);
   d.chkInputName.SetVisible(false);
-  s.ClickBtnGameChg(4);
-  const bool countUp = s.iGameKind == kCountUp;
-  s.bMultiple = countUp && d.chkOption[5].checked;
-  if (s.bMultiple) MakeMultiplierOrder(false, 1);
-  s.bMultiple2 = countUp && d.chkOption[2].checked;
-  if (s.bMultiple2) SetOrder(o, 1, 1, MakeMultiplierOrder(true, 1));
-  s.bLowScore = countUp && d.chkOption[1].checked;
-  d.lblShootAt.SetVisible(s.bMultiple || s.bMultiple2 || s.bLowScore);
+  s.ShowMatchRunning();
+  const bool countUp = m.iGameKind == kCountUp;
+  m.bMultiple = countUp && d.chkOption[5].checked;
+  if (m.bMultiple) MakeMultiplierOrder(false, 1);
+  m.bMultiple2 = countUp && d.chkOption[2].checked;
+  if (m.bMultiple2) SetOrder(1, 1, MakeMultiplierOrder(true, 1));
+  m.bLowScore = countUp && d.chkOption[1].checked;
+  d.lblShootAt.SetVisible(m.bMultiple || m.bMultiple2 || m.bLowScore);
   for (int i = 0; i <= 3; ++i) d.lblHeader[i].SetVisible(true);
   for (int i = 1; i <= 3; ++i) d.lblCount[i].SetVisible(true);
   for (int i = 0; i <= 3; ++i) d.lblCriHeader[i].SetVisible(false);
   d.fraCricketNumber.SetVisible(false);
-  for (auto& marks : s.iMarkTotal) marks.fill(0);
+  for (auto& marks : m.iMarkTotal) marks.fill(0);
   for (Control* c : {&d.lblFooter, &d.lblScore, &d.lblPrediction[0], &d.lblPrediction[1], &d.lblRoundScore,
                      &d.lblRound, &d.lblDart})
     c->SetVisible(true);
-  if (s.iGameKind == kEaglesEye) {
+  if (m.iGameKind == kEaglesEye) {
     d.lblHeader[2].SetVisible(false);
     d.lblHeader[3].SetVisible(false);
     d.lblPrediction[0].SetVisible(false);
     d.lblPrediction[1].SetVisible(false);
   }
-  s.iRound = 1;
-  s.iMaxRound = kDefaultRounds;
+  m.iRound = 1;
+  m.iMaxRound = kDefaultRounds;
   if (d.chkRoundExtend.checked)
-    s.iMaxRound = s.RunRoundExtend(kDefaultRounds, 4, 20, "4 \xEF\xBD\x9E 20 ROUND");
-  s.iPlayerNum = 1;
+    m.iMaxRound = s.RunRoundExtend(kDefaultRounds, 4, 20, "4 \xEF\xBD\x9E 20 ROUND");
+  m.iPlayerNum = 1;
   for (int i = 0; i <= 2; ++i) d.imgEffect[i].SetVisible(false);
-  s.iDartCount = 0;
-  s.bFatBull = d.chkOption[0].checked;
+  m.iDartCount = 0;
+  m.bFatBull = d.chkOption[0].checked;
   for (int j = 1; j <= 4; ++j) {
     d.lblPlayerCount[j].SetText("0");
-    s.iScore[static_cast<std::size_t>(j)] = 0;
-    s.iRoundStartScore[static_cast<std::size_t>(j)] = 0;
+    m.iScore[j] = 0;
+    m.iRoundStartScore[j] = 0;
   }
   d.lblScore.SetText("0");
   d.picBackFrame.SetBackColor(kColorBlack);
@@ -129,59 +162,61 @@ void CountUpGame::ShowPrediction(int player, int darts, bool afterThird) {
                              : "  GAME PREDICTION                                                      ROUND AVERAGE");
   long long game = 0;
   if (darts > 0)
-    game = IntFloor(static_cast<double>(s_.iScore[static_cast<std::size_t>(player)]) / darts * 3 * s_.iMaxRound);
+    game = IntFloor(static_cast<double>(m_.iScore[player]) / darts * 3 * m_.iMaxRound);
   d.lblPrediction[0].SetText(std::to_string(game));
-  d.lblPrediction[1].SetText(std::to_string(s_.iMaxRound > 0 ? IntFloor(static_cast<double>(game) / s_.iMaxRound) : 0));
+  d.lblPrediction[1].SetText(std::to_string(m_.iMaxRound > 0 ? IntFloor(static_cast<double>(game) / m_.iMaxRound) : 0));
 }
 
 void CountUpGame::StartTurn(bool bRetry) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   s.OpenTurnControls(/*utilEnabled=*/false);
-  const bool firstTurn = s.iPlayerNum == 0;
+  const bool firstTurn = m.iPlayerNum == 0;
   if (!firstTurn) {
-    CloseTurn(s.iPlayerNum, s.iRound);
+    CloseTurn(m.iPlayerNum, m.iRound);
     if (!bRetry) {
-      if (s.iPlayerNum >= s.iPlayerMax) {
-        ++s.iRound;
-        s.iPlayerNum = 1;
+      if (m.iPlayerNum >= m.iPlayerMax) {
+        ++m.iRound;
+        m.iPlayerNum = 1;
       } else {
-        ++s.iPlayerNum;
+        ++m.iPlayerNum;
       }
     }
-    if (s.bMultiple2 && s.iRound <= s.iMaxRound)
-      SetOrder(s, s.iPlayerNum, s.iRound, MakeMultiplierOrder(true, s.iPlayerNum));
+    if (m.bMultiple2 && m.iRound <= m.iMaxRound)
+      SetOrder(m.iPlayerNum, m.iRound, MakeMultiplierOrder(true, m.iPlayerNum));
   } else {
     NewMatch();
   }
-  if (s.iRound > s.iMaxRound && s.iPlayerNum == 1) {
-    EndGame(s.iPlayerNum, s.iRound, 0);
+  if (m.iRound > m.iMaxRound && m.iPlayerNum == 1) {
+    EndGame(m.iPlayerNum, m.iRound, 0);
     return;
   }
   if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(s.iRound, s.iMaxRound));
-  if (s.iRound >= 2) {
-    s.ShowRoundList(s.iPlayerNum, s.iRound, 0, true);
+  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
+  if (m.iRound >= 2) {
+    s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
   } else {
     d.lblScoreAll.SetText("");
   }
-  s.ShowShootAt(s.iPlayerNum);
-  s.iDartCount = 0;
+  s.ShowShootAt(m.iPlayerNum);
+  m.iDartCount = 0;
   for (int i = 1; i <= 3; ++i) {
     d.lblCount[i].SetText("");
-    s.iDartScore[static_cast<std::size_t>(i)] = 0;
-    s.strDartSeg[static_cast<std::size_t>(i)].clear();
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
   }
   d.lblHeader[2].SetText("  GAME PREDICTION                                                      ROUND AVERAGE");
-  ShowPrediction(s.iPlayerNum, s.iRound == 1 ? 0 : 3 * s.iRound - 3, false);
+  ShowPrediction(m.iPlayerNum, m.iRound == 1 ? 0 : 3 * m.iRound - 3, false);
   s.BeginTurnHold(bRetry, firstTurn);
 }
 
 void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   if (iPlayer < 1 || iPlayer > 4 || iDart < 1 || iDart > 3) return;
   Display& d = s.display();
-  const bool eagle = s.iGameKind == kEaglesEye;
+  const bool eagle = m.iGameKind == kEaglesEye;
   const bool inBullSound = s.settings().On(Setting::kInBullSound);
   const std::size_t p = static_cast<std::size_t>(iPlayer);
   const char ring = SegmentRing(strSeg);
@@ -190,12 +225,12 @@ void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   std::string text;
   int sound = 0;
   if (strSeg == kSegOuterBull) {
-    points = s.bFatBull ? 50 : 25;
-    text = s.bFatBull && !inBullSound ? "BULL" : "S-BULL";
+    points = m.bFatBull ? 50 : 25;
+    text = m.bFatBull && !inBullSound ? "BULL" : "S-BULL";
     sound = kSndBull;
   } else if (strSeg == kSegInnerBull) {
     points = 50;
-    if (!s.bFatBull) {
+    if (!m.bFatBull) {
       text = "D-BULL";
       sound = kSndInBull;
     } else if (inBullSound) {
@@ -216,25 +251,25 @@ void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
       sound = s.HitSoundId(kind, n);
     }
   } else {
-    text = s.bLowScore ? "OUT" : "0";
+    text = m.bLowScore ? "OUT" : "0";
     sound = kSndEagleMiss;
   }
-  if (s.bMultiple || s.bMultiple2)
-    points *= s.iMultiplier[p][static_cast<std::size_t>(iDart)] == 0
+  if (m.bMultiple || m.bMultiple2)
+    points *= iMultiplier[p][static_cast<std::size_t>(iDart)] == 0
                   ? 1
-                  : s.iMultiplier[p][static_cast<std::size_t>(iDart)];
-  if (s.bLowScore && text == "OUT") points = 60;
+                  : iMultiplier[p][static_cast<std::size_t>(iDart)];
+  if (m.bLowScore && text == "OUT") points = 60;
   d.lblCount[iDart].SetText(text);
-  s.iScore[p] += points;
-  d.lblScore.SetText(std::to_string(s.iScore[p]));
-  d.lblPlayerCount[iPlayer].SetText(std::to_string(s.iScore[p]));
-  s.iDartScore[static_cast<std::size_t>(iDart)] = points;
-  d.lblRoundScore.SetText(std::to_string(s.iDartScore[1] + s.iDartScore[2] + s.iDartScore[3]));
-  s.strDartSeg[static_cast<std::size_t>(iDart)] = strSeg;
+  m.iScore[p] += points;
+  d.lblScore.SetText(std::to_string(m.iScore[p]));
+  d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[p]));
+  m.iDartScore[iDart] = points;
+  d.lblRoundScore.SetText(std::to_string(m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3]));
+  m.strDartSeg[iDart] = strSeg;
   d.lblDart.SetText(std::to_string(iDart));
   s.ShowRoundList(iPlayer, iRound, iDart, false);
-  if ((s.bMultiple || s.bMultiple2) && iDart < 3) {
-    const int next = s.iMultiplier[p][static_cast<std::size_t>(iDart + 1)];
+  if ((m.bMultiple || m.bMultiple2) && iDart < 3) {
+    const int next = iMultiplier[p][static_cast<std::size_t>(iDart + 1)];
     d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(next));
   } else {
     d.lblShootAt.SetText("");
@@ -243,10 +278,10 @@ void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   s.Pump(0);
   if (sound != 0) s.PlaySoundById(sound);
   if (iDart == 3) {
-    const bool last = iPlayer == s.iPlayerMax && iRound == s.iMaxRound;
-    if (last) s.bResultShown = true;
-    s.iTurnDone = 1;
-    s.tmrBlink.SetEnabled(true, s.NowMs());
+    const bool last = iPlayer == m.iPlayerMax && iRound == m.iMaxRound;
+    if (last) m.bResultShown = true;
+    m.iTurnDone = 1;
+    s.StartBlink();
     AwardCheck(iPlayer);
     s.CheckShanghai();
     if (last) {
@@ -258,14 +293,15 @@ void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
 }
 
 void CountUpGame::AwardCheck(int player) {
-  Scorer& s = s_;
-  const std::string& a = s.strDartSeg[1];
-  const std::string& b = s.strDartSeg[2];
-  const std::string& c = s.strDartSeg[3];
-  const int sum = s.iDartScore[1] + s.iDartScore[2] + s.iDartScore[3];
-  const bool countUp = s.iGameKind == kCountUp;
-  const bool low = s.bLowScore;
-  const bool multiple = s.bMultiple || s.bMultiple2;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
+  const std::string& a = m.strDartSeg[1];
+  const std::string& b = m.strDartSeg[2];
+  const std::string& c = m.strDartSeg[3];
+  const int sum = m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3];
+  const bool countUp = m.iGameKind == kCountUp;
+  const bool low = m.bLowScore;
+  const bool multiple = m.bMultiple || m.bMultiple2;
   const bool plain = !low && !multiple;
   auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
   const bool alike = a == b && b == c;
@@ -277,19 +313,19 @@ void CountUpGame::AwardCheck(int player) {
     int kind;
   };
   const Row rows[] = {
-      {all("DBL") && !low, kSndBlack, 30},
-      {bulls && !low, kSndHat, 20},
-      {all("S01") && low, kSndHat, 20},
-      {all("T20") && countUp && !low, kSndTon80, 40},
-      {first == 'T' && alike && countUp, kSndBed, 10},
-      {first == 'D' && alike && countUp, kSndBed, 10},
-      {all("SBL") && low, kSndBed, 10},
-      {plain && sum > 150, kSndHighTon, 70},
-      {plain && sum > 100, kSndLowTon, 60},
-      {multiple && sum >= 301, kSndHighTon, 70},
-      {multiple && sum >= 201 && sum <= 300, kSndLowTon, 60},
-      {low && sum <= 5, kSndHighTon, 70},
-      {low && sum >= 6 && sum <= 10, kSndLowTon, 60},
+      {all("DBL") && !low, kSndBlack, kEffectBlack},
+      {bulls && !low, kSndHat, kEffectHat},
+      {all("S01") && low, kSndHat, kEffectHat},
+      {all("T20") && countUp && !low, kSndTon80, kEffectTon80},
+      {first == 'T' && alike && countUp, kSndBed, kEffectBed},
+      {first == 'D' && alike && countUp, kSndBed, kEffectBed},
+      {all("SBL") && low, kSndBed, kEffectBed},
+      {plain && sum > 150, kSndHighTon, kEffectHighTon},
+      {plain && sum > 100, kSndLowTon, kEffectLowTon},
+      {multiple && sum >= 301, kSndHighTon, kEffectHighTon},
+      {multiple && sum >= 201 && sum <= 300, kSndLowTon, kEffectLowTon},
+      {low && sum <= 5, kSndHighTon, kEffectHighTon},
+      {low && sum >= 6 && sum <= 10, kSndLowTon, kEffectLowTon},
   };
   for (const Row& row : rows)
     if (row.holds) {
@@ -299,49 +335,50 @@ void CountUpGame::AwardCheck(int player) {
 }
 
 void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   d.btnUtil.SetEnabled(false);
   int lastRound = iRound;
   if (iDart != 0) {
     CloseTurn(iPlayer, iRound);
   } else {
-    lastRound = s.iMaxRound;
+    lastRound = m.iMaxRound;
   }
   d.lblScoreAll.SetText("");
   d.lblScoreAll.SetVisible(false);
-  s.iRound = 0;
-  s.iPlayerNum = 0;
+  m.iRound = 0;
+  m.iPlayerNum = 0;
   s.ClearStatsRecord();
   s.FillStatsCommon();
 
   int winner = 1;
-  if (s.bLowScore) {
+  if (m.bLowScore) {
     int best = 30000;
-    for (int i = 1; i <= s.iPlayerMax; ++i)
-      if (s.iScore[static_cast<std::size_t>(i)] < best) {
-        best = s.iScore[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= m.iPlayerMax; ++i)
+      if (m.iScore[i] < best) {
+        best = m.iScore[i];
         winner = i;
       }
   } else {
     int best = 0;
-    for (int i = 1; i <= s.iPlayerMax; ++i)
-      if (s.iScore[static_cast<std::size_t>(i)] > best) {
-        best = s.iScore[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= m.iPlayerMax; ++i)
+      if (m.iScore[i] > best) {
+        best = m.iScore[i];
         winner = i;
       }
   }
-  const bool multiple = s.bMultiple || s.bMultiple2;
+  const bool multiple = m.bMultiple || m.bMultiple2;
   const std::string prefix = multiple ? "MULTIPLE " : "";
   std::string name;
   std::string code;
-  if (s.iGameKind == kEaglesEye) {
-    name = s.bFatBull ? "EAGLE'S EYE[Fat Bull]" : "EAGLE'S EYE";
-    code = s.bFatBull ? "EE__F__" : "EE__S__";
-  } else if (s.bLowScore) {
+  if (m.iGameKind == kEaglesEye) {
+    name = m.bFatBull ? "EAGLE'S EYE[Fat Bull]" : "EAGLE'S EYE";
+    code = m.bFatBull ? "EE__F__" : "EE__S__";
+  } else if (m.bLowScore) {
     name = prefix + "LOWSCORE COUNTUP";
     code = "CU__L__";
-  } else if (s.bFatBull) {
+  } else if (m.bFatBull) {
     name = prefix + "COUNTUP";
     code = "CU__F__";
   } else {
@@ -349,31 +386,18 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
     code = "CU__S__";
   }
   if (multiple) code = code.substr(0, 5) + "M" + code.substr(6);
-  const Scorer& o = s;
-  for (int i = 1; i <= s.iPlayerMax; ++i) {
+  for (int i = 1; i <= m.iPlayerMax; ++i) {
     const std::size_t pi = static_cast<std::size_t>(i);
     const std::string average =
-        FormatFixed(s.iMaxRound > 0 ? static_cast<double>(s.iScore[pi]) / s.iMaxRound : 0.0, 3, 2, true, false);
-    auto set = [&](int field, std::string value) { s.strStatsField[static_cast<std::size_t>(field)][pi] = std::move(value); };
-    set(kFieldGameKind, code);
-    set(kFieldGameName, name);
-    set(kFieldPlayerNum, std::to_string(i));
-    set(kFieldPlayerMax, std::to_string(s.iPlayerMax));
-    set(kFieldPlayerWin, i == winner ? "\xE2\x97\x8B" : "\xC3\x97");
-    set(kFieldScore, std::to_string(s.iScore[pi]));
-    set(kFieldScoreAvg80, "0");
+        FormatFixed(m.iMaxRound > 0 ? static_cast<double>(m.iScore[pi]) / m.iMaxRound : 0.0, 3, 2, true, false);
+    auto set = [&](int field, std::string value) { SetField(m, field, i, std::move(value)); };
+    SetCommonFields(m, i, code, name, i == winner);
     set(kFieldScoreAvg100, average);
-    set(kFieldMarkAvg80, "0");
-    set(kFieldMarkAvg100, "0");
     set(kFieldRound, std::to_string(lastRound));
-    set(kFieldDarts, "0");
-    set(kFieldDartsHit, "0");
-    set(kFieldDartsLost, "0");
-    set(kFieldHitPer, "0");
-    if (s.bMultiple) set(kFieldTemp01, "ORDER:x1x2x3");
-    if (s.bMultiple2) {
+    if (m.bMultiple) set(kFieldTemp01, "ORDER:x1x2x3");
+    if (m.bMultiple2) {
       std::string orders = "ORDER:";
-      const auto& list = o.strOrder[pi];
+      const auto& list = strOrder[pi];
       for (int r = 1; r <= lastRound; ++r) {
         if (r > 1) orders += "-";
         if (static_cast<std::size_t>(r) < list.size()) orders += list[static_cast<std::size_t>(r)];
@@ -382,37 +406,27 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
     }
     int outer = 0, inner = 0;
     std::string rounds;
-    for (int r = 1; r <= s.iMaxRound; ++r) {
-      std::string line = std::string(" ROUND:") + (r < 10 ? "0" : "") + std::to_string(r) + "[";
+    for (int r = 1; r <= m.iMaxRound; ++r) {
       for (int k = 1; k <= 3; ++k) {
-        const std::string& seg = s.HistSeg(i, r, k);
+        const std::string& seg = m.HistSeg(i, r, k);
         if (seg == kSegOuterBull) ++outer;
         if (seg == kSegInnerBull) ++inner;
-        line += seg + (k < 3 ? "," : "]");
       }
-      rounds += line + "\r\n";
+      rounds += RoundLine(m, i, r) + kCrLf;
     }
-    std::string text = name + "\r\n";
-    text += "Player:" + std::to_string(i) + " (" + d.lblPlayerLabel[i].text + ")" + (i == winner ? " [WIN]" : "") + "\r\n";
-    text += " SCORE:" + std::to_string(s.iScore[pi]) + "\r\n";
-    text += "   AVE:" + average + "\r\n";
-    s.stats.iOutBullCount[pi] = outer;
-    s.stats.iInBullCount[pi] = inner;
-    text += "S-BULL:" + std::to_string(outer) + "\r\n";
-    text += "D-BULL:" + std::to_string(inner) + "\r\n";
+    std::string text = ResultHead(name, i, d.lblPlayerLabel[i].text, i == winner, m.iScore[pi]);
+    text += "   AVE:" + average + kCrLf;
+    m.stats.iOutBullCount[pi] = outer;
+    m.stats.iInBullCount[pi] = inner;
+    text += "S-BULL:" + std::to_string(outer) + kCrLf;
+    text += "D-BULL:" + std::to_string(inner) + kCrLf;
     text += rounds;
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(i, false);
-    s.strResultText[pi] = text;
+    m.strResultText[pi] = text;
   }
   s.ShowShootAt(winner);
-  d.lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
-  s.Pump(0);
-  s.PlaySoundById(kSndDartsOut);
-  if (ResultScreen* screen = s.resultScreen()) {
-    screen->ShowStatsScreen(false);
-    screen->UpdateRankings(true, false);
-  }
-  s.FinishEndGame(true);
+  AnnounceWinner(s, winner);
+  HandOverResult(s);
 }
 
 }  // namespace quiverly

@@ -1,3 +1,4 @@
+#include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/games/cricket.h"
 
 #include <algorithm>
@@ -7,14 +8,15 @@
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/form_layout.h"
-#include "scorer/engine/games/zero_one.h"
+#include "scorer/engine/games/match_end.h"
 #include "scorer/engine/options/handicap.h"
-#include "scorer/engine/scorer.h"
+#include "scorer/engine/host.h"
+#include "scorer/engine/settings.h"
+#include "scorer/engine/sounds.h"
 
 namespace quiverly {
 
 namespace {
-constexpr const char* kCrLf = "\r\n";
 constexpr int kSndNoCount = 59;
 constexpr int kNumbers[kCricketSlots] = {20, 19, 18, 17, 16, 15, 25};
 constexpr const char* kSpoiler[kCricketSlots] = {"S", "P", "O", "I", "L", "E", "R"};
@@ -25,6 +27,13 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 int CricketGame::RoundMarks(int player, int round) const {
   if (player < 1 || player > 4 || round < 1 || round > kCricketRounds) return 0;
   return c_.iRoundScore[U(player)][U(round)];
+}
+
+RoundListPlace CricketGame::ListPlace(int player) const {
+  // In the outer column the turn's mark indicators leave free; four players leave none.
+  const int left = CricketRoundListLeft(m_.iPlayerMax, player);
+  if (left < 0) return {.top = 1080, .left = 120, .height = 6375, .width = 0, .shown = false};
+  return {.top = 2040, .left = left, .height = 5415, .width = kCricketOuterColumnWidth, .shown = true};
 }
 
 int CricketSlot(int number) {
@@ -43,11 +52,12 @@ void CricketGame::DrawBox(int player, int slot) {
 }
 
 void CricketGame::LayOutMarks(int player) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
-  PlaceCricketBoard(d, s.iPlayerMax, player);
+  PlaceCricketBoard(d, m.iPlayerMax, player);
   for (int p = 1; p <= 4; ++p)
-    for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(p <= s.iPlayerMax);
+    for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(p <= m.iPlayerMax);
   d.fraCriTempMarks.SetVisible(true);
   for (int i = 1; i <= 3; ++i) {
     d.picTempMarks[i].SetForeColor(kPlayerColor[U(player)]);
@@ -65,21 +75,14 @@ int CricketGame::ClosedSlots(int player) const {
 }
 
 int CricketGame::LastPlayerInPlay() const {
-  for (int p = s_.iPlayerMax; p >= 1; --p)
+  for (int p = m_.iPlayerMax; p >= 1; --p)
     if (!c_.bSpoiled[U(p)]) return p;
-  return s_.iPlayerMax;
-}
-
-void CricketGame::StoreTurn(int player, int round) {
-  for (int d = 1; d <= 3; ++d) {
-    std::string seg = s_.strDartSeg[U(d)];
-    seg.resize(3, ' ');
-    s_.SetHist(player, round, d, s_.iDartScore[U(d)], seg);
-  }
+  return m_.iPlayerMax;
 }
 
 void CricketGame::NewMatch() {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   c_ = CricketState{};
   d.lblShootAt.SetVisible(false);
@@ -88,7 +91,7 @@ void CricketGame::NewMatch() {
   d.chkCenter.SetVisible(false);
   d.chkEnableSingleOpe.SetVisible(false);
   d.chkInputName.SetVisible(false);
-  s.ClickBtnGameChg(4);
+  s.ShowMatchRunning();
   for (int i = 0; i <= 3; ++i) d.lblHeader[i].SetVisible(false);
   for (int i = 1; i <= 3; ++i) d.lblCount[i].SetVisible(false);
   for (int i = 0; i <= 1; ++i) d.lblPrediction[i].SetVisible(false);
@@ -105,24 +108,24 @@ void CricketGame::NewMatch() {
       DrawBox(p, k);
     }
   }
-  for (auto& marks : s.iMarkTotal) marks.fill(0);
-  s.iDartMarkCount.fill(0);
+  for (auto& marks : m.iMarkTotal) marks.fill(0);
+  m.iDartMarkCount.fill(0);
   for (Control* c : {&d.lblFooter, &d.lblRound, &d.lblDart}) c->SetVisible(true);
-  s.iRound = 1;
-  s.iPlayerNum = 1;
-  s.iDartCount = 0;
-  s.iMaxRound = 20;
-  s.bFatBull = false;
-  s.bCutThroat = d.chkOption[0].checked && s.iPlayerMax >= 3;
-  c_.bOverkillOff = !(s.iPlayerMax == 2 && !d.chkOption[1].checked);
-  c_.bNotClose = d.chkOption[3].checked && s.iPlayerMax == 1;
-  if (s.bCutThroat) d.lblFooter.SetText("CUT THROAT CRICKET");
+  m.iRound = 1;
+  m.iPlayerNum = 1;
+  m.iDartCount = 0;
+  m.iMaxRound = 20;
+  m.bFatBull = false;
+  m.bCutThroat = d.chkOption[0].checked && m.iPlayerMax >= 3;
+  c_.bOverkillOff = !(m.iPlayerMax == 2 && !d.chkOption[1].checked);
+  c_.bNotClose = d.chkOption[3].checked && m.iPlayerMax == 1;
+  if (m.bCutThroat) d.lblFooter.SetText("CUT THROAT CRICKET");
   else if (c_.bOverkillOff) d.lblFooter.SetText("NORMAL CRICKET [Disable OverKill]");
   else d.lblFooter.SetText("NORMAL CRICKET");
-  if (d.chkRoundExtend.checked) s.iMaxRound = s.RunRoundExtend(20, 4, 30, "4 \xEF\xBD\x9E 30 ROUND");
-  s.bNonStdRounds = s.iMaxRound != 20;
+  if (d.chkRoundExtend.checked) m.iMaxRound = s.RunRoundExtend(20, 4, 30, "4 \xEF\xBD\x9E 30 ROUND");
+  m.bNonStdRounds = m.iMaxRound != 20;
   for (int j = 1; j <= 4; ++j) {
-    s.iScore[U(j)] = s.iRoundStartScore[U(j)] = 0;
+    m.iScore[j] = m.iRoundStartScore[j] = 0;
     d.lblPlayerCount[j].SetText("0");
   }
   for (int i = 0; i <= 2; ++i) d.imgEffect[i].SetVisible(false);
@@ -131,53 +134,48 @@ void CricketGame::NewMatch() {
 }
 
 void CricketGame::StartTurn(bool bRetry) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
-  d.btnMenu.SetEnabled(true);
-  d.btnUtil.SetEnabled(true);
-  d.fraOptions.SetEnabled(false);
-  s.iTurnDone = 0;
-  d.btnStart.SetBackColor(kColorButtonFace);
-  s.SetScrollLock(false);
-  d.lblDart.SetText("1");
-  const bool firstTurn = s.iPlayerNum == 0;
+  s.OpenTurnControls(true);
+  const bool firstTurn = m.iPlayerNum == 0;
   bool passedLimit = false;
   if (!firstTurn) {
-    StoreTurn(s.iPlayerNum, s.iRound);
-    GetCricketStats(s.iPlayerNum, s.iRound);
+    m.StoreTurn(m.iPlayerNum, m.iRound);
+    GetCricketStats(m.iPlayerNum, m.iRound);
     if (!bRetry) {
       do {
-        if (s.iPlayerNum >= s.iPlayerMax) {
-          GetCricketStats(s.iPlayerMax, s.iRound);
-          ++s.iRound;
-          s.iPlayerNum = 1;
+        if (m.iPlayerNum >= m.iPlayerMax) {
+          GetCricketStats(m.iPlayerMax, m.iRound);
+          ++m.iRound;
+          m.iPlayerNum = 1;
         } else {
-          ++s.iPlayerNum;
+          ++m.iPlayerNum;
         }
-      } while (c_.bSpoiled[U(s.iPlayerNum)]);
+      } while (c_.bSpoiled[U(m.iPlayerNum)]);
       // Whoever throws next: a put-out player 1 must not keep the match from ending.
-      passedLimit = s.iRound > s.iMaxRound;
+      passedLimit = m.iRound > m.iMaxRound;
     }
   } else {
     NewMatch();
   }
-  if (passedLimit || (s.iRound > s.iMaxRound && s.iPlayerNum == 1)) {
-    s.bResultShown = true;
+  if (passedLimit || (m.iRound > m.iMaxRound && m.iPlayerNum == 1)) {
+    m.bResultShown = true;
     c_.bCricketOver = true;
-    EndGameCricket(s.iPlayerMax, s.iMaxRound, s.iDartCount, true);
+    EndGameCricket(m.iPlayerMax, m.iMaxRound, m.iDartCount, true);
     return;
   }
   if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(s.iRound, s.iMaxRound));
-  if (s.iRound >= 2) s.ShowRoundList(s.iPlayerNum, s.iRound, 0, true);
+  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
+  if (m.iRound >= 2) s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
   else d.lblScoreAll.SetText("");
-  s.ShowShootAt(s.iPlayerNum);
-  LayOutMarks(s.iPlayerNum);
-  s.iDartCount = 0;
+  s.ShowShootAt(m.iPlayerNum);
+  LayOutMarks(m.iPlayerNum);
+  m.iDartCount = 0;
   for (int i = 1; i <= 3; ++i) {
-    s.iDartScore[U(i)] = 0;
-    s.strDartSeg[U(i)].clear();
-    s.iDartMarkCount[U(i)] = 0;
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
+    m.iDartMarkCount[i] = 0;
     c_.iDartMarks[U(i)].fill(0);
     c_.iDartPoints[U(i)].fill(0);
     c_.bDartClosed[U(i)] = c_.bDartMarked[U(i)] = false;
@@ -185,7 +183,7 @@ void CricketGame::StartTurn(bool bRetry) {
   c_.iTurnMarks = 0;
   c_.iMarkDarts = 0;
   c_.iMarkStateStart = c_.iMarkState;
-  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[U(p)] = s.iMarkTotal[U(p)];
+  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[U(p)] = m.iMarkTotal[p];
   c_.bSpoiledStart = c_.bSpoiled;
   for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[U(k)] = d.lblCriNumber[k].foreColor;
   CheckAllNumbers();
@@ -197,12 +195,13 @@ void CricketGame::CheckAllNumbers() {
 }
 
 bool CricketGame::CheckAllClosed(int number, bool bApply) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   const int slot = CricketSlot(number);
   if (slot < 0) return false;
   Control& label = d.lblCriNumber[slot];
-  if (s.iPlayerMax == 1) {
+  if (m.iPlayerMax == 1) {
     int& state = c_.iMarkState[1][U(slot)];
     if (state != 3) return false;
     if (bApply && !c_.bNotClose) state = kMarkDead;
@@ -210,10 +209,10 @@ bool CricketGame::CheckAllClosed(int number, bool bApply) {
     label.SetForeColor(kColorCyan);
     if (c_.bNotClose) return false;
   } else {
-    for (int p = 1; p <= s.iPlayerMax; ++p)
+    for (int p = 1; p <= m.iPlayerMax; ++p)
       if (c_.iMarkState[U(p)][U(slot)] != 3) return false;
     if (bApply)
-      for (int p = 1; p <= s.iPlayerMax; ++p) c_.iMarkState[U(p)][U(slot)] = kMarkDead;
+      for (int p = 1; p <= m.iPlayerMax; ++p) c_.iMarkState[U(p)][U(slot)] = kMarkDead;
     if (label.foreColor == kColorCyan) return false;
     label.SetForeColor(kColorCyan);
   }
@@ -222,20 +221,20 @@ bool CricketGame::CheckAllClosed(int number, bool bApply) {
 }
 
 bool CricketGame::CheckCricketWin(int q) {
-  Scorer& s = s_;
-  if (q < 1 || q > s.iPlayerMax || ClosedSlots(q) < kCricketSlots) return false;
-  const int mine = s.iScore[U(q)];
-  if (!s.bCutThroat) {
-    for (int p = 1; p <= s.iPlayerMax; ++p)
-      if (p != q && s.iScore[U(p)] > mine) return false;
+  MatchRecord& m = m_;
+  if (q < 1 || q > m.iPlayerMax || ClosedSlots(q) < kCricketSlots) return false;
+  const int mine = m.iScore[q];
+  if (!m.bCutThroat) {
+    for (int p = 1; p <= m.iPlayerMax; ++p)
+      if (p != q && m.iScore[p] > mine) return false;
     return true;
   }
   bool lowest = true;
-  for (int p = 1; p <= s.iPlayerMax; ++p)
-    if (p != q && s.iScore[U(p)] < mine) lowest = false;
+  for (int p = 1; p <= m.iPlayerMax; ++p)
+    if (p != q && m.iScore[p] < mine) lowest = false;
   if (lowest) return true;
-  for (int p = 1; p <= s.iPlayerMax; ++p)
-    if (p != q && s.iScore[U(p)] > mine && !c_.bSpoiled[U(p)]) PutOutPlayer(p);
+  for (int p = 1; p <= m.iPlayerMax; ++p)
+    if (p != q && m.iScore[p] > mine && !c_.bSpoiled[U(p)]) PutOutPlayer(p);
   return false;
 }
 
@@ -255,13 +254,14 @@ void CricketGame::PutOutPlayer(int q) {
 }
 
 bool CricketGame::IsOverkill(int q) const {
-  if (s_.iPlayerMax != 2 || c_.bOverkillOff) return false;
+  if (m_.iPlayerMax != 2 || c_.bOverkillOff) return false;
   const int o = q == 1 ? 2 : 1;
-  return s_.iScore[U(o)] + 200 < s_.iScore[U(q)];
+  return m_.iScore[o] + 200 < m_.iScore[q];
 }
 
 void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   if (iPlayer < 1 || iPlayer > 4 || iDart < 1 || iDart > 3) return;
   Display& d = s.display();
   const std::size_t pi = U(iPlayer);
@@ -278,13 +278,13 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   c_.bDartClosed[di] = c_.bDartMarked[di] = false;
   if (slot >= 0 && k > 0) {
     const std::size_t si = U(slot);
-    s.iMarkTotal[pi][si] += k;
+    m.iMarkTotal[pi][si] += k;
     c_.iDartMarks[di][si] += k;
     const int st = c_.iMarkState[pi][si];
     if (n == 25) sound = k == 1 ? kSndBull : kSndInBull;
     else sound = s.HitSoundId(ring == 'T' ? 8 : ring == 'D' ? 9 : 10, n);
     if (st == kMarkDead) {
-      s.iMarkTotal[pi][si] -= k;
+      m.iMarkTotal[pi][si] -= k;
       c_.iDartMarks[di][si] -= k;
       sound = kSndNoCount;
     } else if (st + k < 3) {
@@ -300,7 +300,7 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
         const int surplus = st + k - 3;
         p = 0;
         marksCounted = 3 - st;
-        s.iMarkTotal[pi][si] -= surplus;
+        m.iMarkTotal[pi][si] -= surplus;
         c_.iDartMarks[di][si] -= surplus;
       }
     } else {
@@ -309,7 +309,7 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
     }
     if (IsOverkill(iPlayer)) {
       if (!c_.bDartClosed[di] && !c_.bDartMarked[di]) {
-        s.iMarkTotal[pi][si] -= marksCounted;
+        m.iMarkTotal[pi][si] -= marksCounted;
         c_.iDartMarks[di][si] -= marksCounted;
         marksDrawn = marksCounted = 0;
         if (n == 25) p = 0;
@@ -331,26 +331,26 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
 
   // The dart that wins the match adds no points.
   if (!CheckCricketWin(iPlayer) && p > 0) {
-    if (!s.bCutThroat) {
-      s.iScore[pi] += p;
+    if (!m.bCutThroat) {
+      m.iScore[pi] += p;
       c_.iDartPoints[di][pi] += p;
-      d.lblPlayerCount[iPlayer].SetText(std::to_string(s.iScore[pi]));
+      d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[pi]));
     } else {
-      for (int o = 1; o <= s.iPlayerMax; ++o) {
+      for (int o = 1; o <= m.iPlayerMax; ++o) {
         const int st = c_.iMarkState[U(o)][U(slot)];
         if (o == iPlayer || st == 3 || st == kMarkDead) continue;
-        s.iScore[U(o)] += p;
+        m.iScore[o] += p;
         c_.iDartPoints[di][U(o)] += p;
-        d.lblPlayerCount[o].SetText(std::to_string(s.iScore[U(o)]));
+        d.lblPlayerCount[o].SetText(std::to_string(m.iScore[o]));
       }
     }
-    s.iDartScore[di] = p;
+    m.iDartScore[di] = p;
   }
-  d.lblRoundScore.SetText(std::to_string(s.iDartScore[1] + s.iDartScore[2] + s.iDartScore[3]));
-  s.strDartSeg[di] = strSeg;
+  d.lblRoundScore.SetText(std::to_string(m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3]));
+  m.strDartSeg[di] = strSeg;
   d.lblDart.SetText(std::to_string(iDart));
   c_.iTurnMarks += marksCounted;
-  s.iDartMarkCount[di] = marksCounted;
+  m.iDartMarkCount[di] = marksCounted;
   if (iRound >= 1 && iRound <= kCricketRounds) c_.iRoundScore[pi][U(iRound)] = c_.iTurnMarks;
   if (marksCounted > 0) ++c_.iMarkDarts;
   if (s.settings().On(Setting::kStatsThrow)) GetCricketStats(iPlayer, iRound);
@@ -368,17 +368,17 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
     }
     return;
   }
-  if (iPlayer == LastPlayerInPlay() && iRound == s.iMaxRound) s.bResultShown = true;
-  s.iTurnDone = 1;
-  s.tmrBlink.SetEnabled(true, s.NowMs());
-  bool didSomething = s.iDartScore[3] > 0 || c_.iTurnMarks > 4;
+  if (iPlayer == LastPlayerInPlay() && iRound == m.iMaxRound) m.bResultShown = true;
+  m.iTurnDone = 1;
+  s.StartBlink();
+  bool didSomething = m.iDartScore[3] > 0 || c_.iTurnMarks > 4;
   for (int i = 1; i <= 3; ++i) didSomething = didSomething || c_.bDartClosed[U(i)] || c_.bDartMarked[U(i)];
   if (didSomething) AwardCheck(iPlayer, CheckCricketWin(iPlayer));
   CheckAllClosed(n, true);
   if (CheckCricketWin(iPlayer)) {
     c_.bCricketOver = true;
     EndGameCricket(iPlayer, iRound, 3, false);
-  } else if (s.bResultShown) {
+  } else if (m.bResultShown) {
     c_.bCricketOver = true;
     EndGameCricket(iPlayer, iRound, 3, true);
   } else {
@@ -387,12 +387,13 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
 }
 
 void CricketGame::AwardCheck(int player, bool wins) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   const std::size_t pi = U(player);
-  const std::string& a = s.strDartSeg[1];
-  const std::string& b = s.strDartSeg[2];
-  const std::string& c = s.strDartSeg[3];
+  const std::string& a = m.strDartSeg[1];
+  const std::string& b = m.strDartSeg[2];
+  const std::string& c = m.strDartSeg[3];
   auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
   auto bull = [](const std::string& seg) { return seg.size() == 3 && seg.ends_with("BL"); };
   auto marked = [&](int number) { return c_.iMarkState[pi][U(CricketSlot(number))] > 0; };
@@ -403,91 +404,70 @@ void CricketGame::AwardCheck(int player, bool wins) {
   }
   const int marks = c_.iTurnMarks;
   int sound = 0, kind = 0;
-  if (all("DBL") && marked(25)) sound = kSndBlack, kind = 30;
-  else if (bull(a) && bull(b) && bull(c) && (marked(25) || c_.bDartClosed[3])) sound = kSndHat, kind = 20;
-  else if (all("T20") && marked(20)) sound = kSndTon80, kind = 40;
-  else if (bed) sound = kSndBed, kind = 10;
-  else if (marks == 9 && a != b && b != c && a != c) sound = kSndHorse, kind = 50;
-  else if ((marks == 9 && c_.iMarkDarts == 3) || (c_.iMarkDarts == 3 && marks > 4)) sound = kSnd9Count, kind = 80;
-  else if (marks > 4 && c_.iMarkDarts == 2) sound = kSnd5Count, kind = 80;
+  if (all("DBL") && marked(25)) sound = kSndBlack, kind = kEffectBlack;
+  else if (bull(a) && bull(b) && bull(c) && (marked(25) || c_.bDartClosed[3])) sound = kSndHat, kind = kEffectHat;
+  else if (all("T20") && marked(20)) sound = kSndTon80, kind = kEffectTon80;
+  else if (bed) sound = kSndBed, kind = kEffectBed;
+  else if (marks == 9 && a != b && b != c && a != c) sound = kSndHorse, kind = kEffectHorse;
+  else if ((marks == 9 && c_.iMarkDarts == 3) || (c_.iMarkDarts == 3 && marks > 4)) sound = kSnd9Count, kind = kEffectMarks;
+  else if (marks > 4 && c_.iMarkDarts == 2) sound = kSnd5Count, kind = kEffectMarks;
   if (sound == 0) return;
   auto raise = [&](Award award) {
-    ++s.iAwardCount[pi][U(award)];
-    s.bAwardThisTurn[U(award)] = true;
+    ++m.iAwardCount[pi][U(award)];
+    m.bAwardThisTurn[U(award)] = true;
   };
   if (sound == kSndBed && (marks == 6 || marks == 9)) raise(marks == 6 ? kAwardMarks6 : kAwardMarks9);
-  if (kind == 80) {
+  if (kind == kEffectMarks) {
     if (marks < 5 || marks > 9) return;
     raise(static_cast<Award>(kAwardMarks5 + marks - 5));
     d.lblFooter.SetText(std::to_string(marks) + " MARKS!!!");
   }
   // The picture effects cover the board; the marks effect leaves the mark frames in view.
-  const bool hide = kind != 80;
+  const bool hide = kind != kEffectMarks;
   if (hide) {
     d.fraCricketNumber.SetVisible(false);
     d.fraCriTempMarks.SetVisible(false);
-    for (int p = 1; p <= s.iPlayerMax; ++p)
+    for (int p = 1; p <= m.iPlayerMax; ++p)
       for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(false);
   }
   s.ShowAward(player, sound, kind, wins ? s.settings().On(Setting::kLastRound) : true);
   if (hide) {
     d.fraCricketNumber.SetVisible(true);
     d.fraCriTempMarks.SetVisible(true);
-    for (int p = 1; p <= s.iPlayerMax; ++p)
+    for (int p = 1; p <= m.iPlayerMax; ++p)
       for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(true);
   }
 }
 
 void CricketGame::TakeStats(int a, int r, bool full) {
-  Scorer& s = s_;
-  MatchStatistics& st = s.stats;
-  auto& single = full ? st.sngStatsFull : st.sngStats80;
-  auto& dbl = full ? st.sngStatsFullDbl : st.sngStats80Dbl;
-  auto& trio = full ? st.sngStatsFullTrio : st.sngStats80Trio;
-  for (int p = 1; p <= s.iPlayerMax; ++p) {
-    const std::size_t pi = U(p);
-    const int n = p <= a ? r : r - 1;
-    double total = 0;
-    std::array<double, 4> dblTotal{}, trioTotal{};
-    for (int k = 1; k <= std::min(r, kCricketRounds); ++k) {
-      const int v = c_.iRoundScore[pi][U(k)];
-      total += v;
-      dblTotal[k % 2 == 1 ? 1 : 2] += v;
-      trioTotal[k % 3 == 0 ? 3 : U(k % 3)] += v;
-    }
-    const int odd = static_cast<int>(FixTrunc(n / 2.0 + 0.5));
-    const int even = static_cast<int>(FixTrunc(n / 2.0));
-    const int first = static_cast<int>(FixTrunc(n / 3.0 + 0.7));
-    const int second = static_cast<int>(FixTrunc(n / 3.0 + 0.4));
-    const int third = static_cast<int>(FixTrunc(n / 3.0));
-    single[pi] = CalcStatsAverage(total, n, 0, true);
-    dbl[1][pi] = CalcStatsAverage(dblTotal[1], odd, 0, true);
-    dbl[2][pi] = CalcStatsAverage(dblTotal[2], even, 0, true);
-    trio[1][pi] = CalcStatsAverage(trioTotal[1], first, 0, true);
-    trio[2][pi] = CalcStatsAverage(trioTotal[2], second, 0, true);
-    trio[3][pi] = CalcStatsAverage(trioTotal[3], third, 0, true);
-  }
+  RoundFigures figures;
+  figures.player = a;
+  figures.round = r;
+  figures.tableRounds = kCricketRounds;
+  figures.value = [this](int p, int k) { return c_.iRoundScore[U(p)][U(k)]; };
+  TakeRoundAverages(m_, full, figures);
 }
 
 void CricketGame::GetCricketStats(int a, int r) {
-  Scorer& s = s_;
-  MatchStatistics& st = s.stats;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
+  MatchStatistics& st = m.stats;
   if (!st.bStats80Fixed) {
-    bool nearEnd = s.bResultShown || (r == s.settings().Int(Setting::kStatsLimit) && a == s.iPlayerMax);
-    for (int p = 1; p <= s.iPlayerMax; ++p) nearEnd = nearEnd || ClosedSlots(p) > 5;
+    bool nearEnd = m.bResultShown || (r == s.settings().Int(Setting::kStatsLimit) && a == m.iPlayerMax);
+    for (int p = 1; p <= m.iPlayerMax; ++p) nearEnd = nearEnd || ClosedSlots(p) > 5;
     if (nearEnd) {
       st.bStats80Fixed = true;
       TakeStats(a, r, false);
     }
   }
   if (!st.bStatsFullFixed) {
-    bool over = s.bResultShown;
-    for (int p = 1; p <= s.iPlayerMax && !over; ++p) {
+    bool over = m.bResultShown;
+    for (int p = 1; p <= m.iPlayerMax && !over; ++p) {
       if (ClosedSlots(p) < kCricketSlots) continue;
       bool best = true;
-      for (int o = 1; o <= s.iPlayerMax; ++o) {
+      for (int o = 1; o <= m.iPlayerMax; ++o) {
         if (o == p) continue;
-        if (s.bCutThroat ? s.iScore[U(o)] < s.iScore[U(p)] : s.iScore[U(o)] > s.iScore[U(p)]) best = false;
+        if (m.bCutThroat ? m.iScore[o] < m.iScore[p] : m.iScore[o] > m.iScore[p]) best = false;
       }
       over = best;
     }
@@ -499,132 +479,102 @@ void CricketGame::GetCricketStats(int a, int r) {
 }
 
 void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   GetCricketStats(a, r);
   d.lblScoreAll.SetText("");
   d.lblScoreAll.SetVisible(false);
   d.btnUtil.SetEnabled(false);
-  StoreTurn(a, r);
-  s.iRound = 0;
-  s.iPlayerNum = 0;
+  m.StoreTurn(a, r);
+  m.iRound = 0;
+  m.iPlayerNum = 0;
   s.ClearStatsRecord();
   s.FillStatsCommon();
 
-  int m = 0;
-  for (int p = 1; p <= s.iPlayerMax; ++p) m = std::max(m, ClosedSlots(p));
+  int mostClosed = 0;
+  for (int p = 1; p <= m.iPlayerMax; ++p) mostClosed = std::max(mostClosed, ClosedSlots(p));
   int winner = 1;
-  int best = s.bCutThroat ? 9999 : 0;
-  for (int p = 1; p <= s.iPlayerMax; ++p) {
-    const int v = s.iScore[U(p)];
-    if ((s.bCutThroat ? v < best : v > best) || (v == best && ClosedSlots(p) == m)) {
+  int best = m.bCutThroat ? 9999 : 0;
+  for (int p = 1; p <= m.iPlayerMax; ++p) {
+    const int v = m.iScore[p];
+    if ((m.bCutThroat ? v < best : v > best) || (v == best && ClosedSlots(p) == mostClosed)) {
       winner = p;
       best = v;
     }
   }
 
-  static constexpr std::array<const char*, 6> kVsLines = {
-      "   V.S: SINGLES        = ", "      : DOUBLES FIRST  = ", "      : DOUBLES SECOND = ",
-      "      : TRIOS   FIRST  = ", "      : TRIOS   SECOND = ", "      : TRIOS   THIRD  = "};
-  static constexpr std::array<const char*, 6> kVsFields = {"VS_STATS:SINGLES=", ":DOUBLES FIRST=", ":DOUBLES SECOND=",
-                                                           ":TRIOS FIRST=",     ":TRIOS SECOND=",  ":TRIOS THIRD="};
   static constexpr std::array<const char*, kCricketSlots> kMarkLines = {"    20=", "    19=", "    18=", "    17=",
                                                                         "    16=", "    15=", "  BULL="};
-  const std::string name = s.bCutThroat ? "CUT THROAT CRICKET" : "NORMAL CRICKET";
-  const MatchStatistics& st = s.stats;
-  for (int p = 1; p <= s.iPlayerMax; ++p) {
+  const std::string name = m.bCutThroat ? "CUT THROAT CRICKET" : "NORMAL CRICKET";
+  const MatchStatistics& st = m.stats;
+  for (int p = 1; p <= m.iPlayerMax; ++p) {
     const std::size_t pi = U(p);
-    auto set = [&](int field, std::string value) { s.strStatsField[U(field)][pi] = std::move(value); };
+    auto set = [&](int field, std::string value) { SetField(m, field, p, std::move(value)); };
     const int darts = p < a ? 3 * r : p == a ? 3 * (r - 1) + dart : 3 * (r - 1);
     int marks = 0;
-    for (int v : s.iMarkTotal[pi]) marks += v;
+    for (int v : m.iMarkTotal[pi]) marks += v;
     const double perDart = darts > 0 ? static_cast<double>(marks) / darts : 0.0;
     const std::string stats80 = FormatFixed(st.sngStats80[pi], 1, 1, true, false);
     const std::string ave = FormatFixed(perDart, 1, 3, true, false);
-    s.stats.sngStats80Shown[pi] = LeadingNumber(stats80);
-    s.stats.sngPerDart[pi] = LeadingNumber(ave);
-    s.stats.iRankValue[pi] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
+    m.stats.sngStats80Shown[pi] = LeadingNumber(stats80);
+    m.stats.sngPerDart[pi] = LeadingNumber(ave);
+    m.stats.iRankValue[pi] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
 
-    std::string text = name + (s.bHandicap ? " [Handycap]" : "") + kCrLf;
-    text += "Player:" + std::to_string(p) + " (" + d.lblPlayerLabel[p].text + ")" +
-            (p == winner ? " [WIN]" : "") + kCrLf;
-    text += " SCORE:" + std::to_string(s.iScore[pi]) + kCrLf;
+    std::string text =
+        ResultHead(name + (m.bHandicap ? " [Handycap]" : ""), p, d.lblPlayerLabel[p].text, p == winner, m.iScore[pi]);
     text += " STATS:" + stats80 + " (80%STATS[Mark Per Round])" + kCrLf;
     std::string vsField;
-    if (s.iPlayerMax == 2) {
-      const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
-                                            st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string v = TrimBlanks(FormatFixed(values[i], 1, 1, false, false));
-        text += kVsLines[i] + v + kCrLf;
-        vsField += kVsFields[i] + v;
-      }
-    }
+    if (m.iPlayerMax == 2) AppendVsLines(st, p, 1, text, vsField);
     std::string roundStats = "ROUND_STATS:";
     for (int k = 1; k <= r; ++k) {
       const int turnMarks = k <= kCricketRounds ? c_.iRoundScore[pi][U(k)] : 0;
-      text += " ROUND:" + TwoDigits(k) + "[" + s.HistSeg(p, k, 1) + "," + s.HistSeg(p, k, 2) + "," + s.HistSeg(p, k, 3) +
-              "]-" + std::to_string(turnMarks) + "Mark" + kCrLf;
+      text += RoundLine(m, p, k) + "-" + std::to_string(turnMarks) + "Mark" + kCrLf;
       roundStats += (k > 1 ? "-" : "") + TwoDigits(k) + "[" + std::to_string(turnMarks) + "]";
     }
     text += kCrLf;
-    for (int k = 0; k < kCricketSlots; ++k) text += kMarkLines[U(k)] + TwoDigits(s.iMarkTotal[pi][U(k)]) + kCrLf;
+    for (int k = 0; k < kCricketSlots; ++k) text += kMarkLines[U(k)] + TwoDigits(m.iMarkTotal[pi][U(k)]) + kCrLf;
     text += kCrLf;
     text += "     AVERAGE MARK PER DART = " + ave + " (100%STATS[Mark Per Dart])" + kCrLf;
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
-    s.strResultText[pi] = text;
+    m.strResultText[pi] = text;
 
-    set(kFieldGameKind, s.bCutThroat ? "SCR_SC_" : "SCR_SN_");
-    set(kFieldGameName, name);
-    set(kFieldPlayerNum, std::to_string(p));
-    set(kFieldPlayerMax, std::to_string(s.iPlayerMax));
-    set(kFieldPlayerWin, p == winner ? "\xE2\x97\x8B" : "\xC3\x97");
-    set(kFieldScore, std::to_string(s.iScore[pi]));
-    set(kFieldScoreAvg80, "0");
-    set(kFieldScoreAvg100, "0");
-    set(kFieldDartsHit, "0");
-    set(kFieldDartsLost, "0");
-    set(kFieldHitPer, "0");
+    SetCommonFields(m, p, m.bCutThroat ? "SCR_SC_" : "SCR_SN_", name, p == winner);
     set(kFieldMarkAvg80, stats80);
     set(kFieldMarkAvg100, ave);
     set(kFieldRound, std::to_string(r));
     set(kFieldDarts, std::to_string(darts) + (p == winner ? "" : "#"));
-    if (s.iPlayerMax == 2) set(kFieldTemp02, vsField);
+    if (m.iPlayerMax == 2) set(kFieldTemp02, vsField);
     set(kFieldTemp03, roundStats);
   }
   s.ShowShootAt(bRoundLimit ? winner : a);
   d.fraCriTempMarks.SetVisible(false);
-  d.lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
-  s.Pump(0);
-  s.PlaySoundById(kSndDartsOut);
+  AnnounceWinner(s, winner);
   d.chkStatsHold.SetChecked(false);
-  if (ResultScreen* screen = s.resultScreen()) {
-    screen->ShowStatsScreen(false);
-    screen->UpdateRankings(true, false);
-  }
-  s.FinishEndGame(true);
+  HandOverResult(s);
 }
 
 void CricketGame::ResetRound() {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
-  const int a = s.iPlayerNum;
-  const int r = s.iRound;
+  const int a = m.iPlayerNum;
+  const int r = m.iRound;
   if (a < 1 || a > 4) return;
   for (int i = 1; i <= 3; ++i) {
     for (int p = 1; p <= 4; ++p) {
-      s.iScore[U(p)] -= c_.iDartPoints[U(i)][U(p)];
-      d.lblPlayerCount[p].SetText(std::to_string(s.iScore[U(p)]));
+      m.iScore[p] -= c_.iDartPoints[U(i)][U(p)];
+      d.lblPlayerCount[p].SetText(std::to_string(m.iScore[p]));
     }
     c_.iDartPoints[U(i)].fill(0);
-    s.iDartScore[U(i)] = 0;
-    s.strDartSeg[U(i)].clear();
-    s.iDartMarkCount[U(i)] = 0;
-    s.SetHist(a, r, i, 0, "");
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
+    m.iDartMarkCount[i] = 0;
+    m.SetHist(a, r, i, 0, "");
   }
   if (r >= 1 && r <= kCricketRounds) c_.iRoundScore[U(a)][U(r)] = 0;
   c_.iMarkState = c_.iMarkStateStart;
-  for (int p = 1; p <= 4; ++p) s.iMarkTotal[U(p)] = c_.iMarkTotalStart[U(p)];
+  for (int p = 1; p <= 4; ++p) m.iMarkTotal[p] = c_.iMarkTotalStart[U(p)];
   // A player put out by the taken-back turn plays on.
   c_.bSpoiled = c_.bSpoiledStart;
   for (int k = 0; k < kCricketSlots; ++k) {
@@ -639,23 +589,24 @@ void CricketGame::ResetRound() {
 }
 
 bool CricketGame::SetUpHandicap() {
-  Scorer& s = s_;
+  MatchContext& s = s_;
+  MatchRecord& m = m_;
   Display& d = s.display();
   HandicapWindow window(s.host());
-  window.SetUpWindow3(s.iPlayerMax, false, 0);
+  window.SetUpWindow3(m.iPlayerMax, false, 0);
   s.host().ShowHandicapWindow(window);
   if (!window.Closed()) window.ClickCancel();
-  s.bHandicap = false;
+  m.bHandicap = false;
   for (int p = 1; p <= 4; ++p) {
     const std::size_t pi = U(p);
     const int score = std::clamp(window.iHandicap[pi][kHandicapScore], 0, 9999);
-    s.iScore[pi] = s.iRoundStartScore[pi] = score;
+    m.iScore[pi] = m.iRoundStartScore[pi] = score;
     d.lblPlayerCount[p].SetText(std::to_string(score));
-    if (p <= s.iPlayerMax && score != 0) s.bHandicap = true;
+    if (p <= m.iPlayerMax && score != 0) m.bHandicap = true;
     for (int k = 0; k < kCricketSlots; ++k) {
       const int marks = std::clamp(window.iHandicap[pi][U(k)], 0, 3);
       c_.iMarkState[pi][U(k)] = c_.iMarkStateStart[pi][U(k)] = marks;
-      if (p <= s.iPlayerMax && marks != 0) s.bHandicap = true;
+      if (p <= m.iPlayerMax && marks != 0) m.bHandicap = true;
       DrawBox(p, k);
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/games/match_context.h"
 
 namespace quiverly {
 
@@ -43,7 +44,7 @@ struct CricketState {
 
 class CricketGame final : public Game {
  public:
-  explicit CricketGame(Scorer& scorer) : s_(scorer) {}
+  explicit CricketGame(MatchContext& context) : s_(context), m_(context.match()) {}
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   void EndGame(int iPlayer, int iRound, int iDart) override { EndGameCricket(iPlayer, iRound, iDart, true); }
@@ -51,6 +52,14 @@ class CricketGame final : public Game {
   int RoundMarks(int player, int round) const override;
   void ResetRound() override;
   bool SetUpHandicap() override;
+  void PrepareBoard() override {
+    s_.display().lblShootAt.SetVisible(false);
+    s_.display().lblShootAt.SetTop(1800);
+  }
+  bool PlacesPlayerLabels() const override { return true; }
+  RoundListPlace ListPlace(int player) const override;
+  bool ScoresByMarks() const override { return true; }
+  bool TonEightyIsNineMarks() const override { return true; }
 
   void EndGameCricket(int a, int r, int dart, bool bRoundLimit);
   void GetCricketStats(int a, int r);
@@ -62,7 +71,6 @@ class CricketGame final : public Game {
 
  private:
   void NewMatch();
-  void StoreTurn(int player, int round);
   void LayOutMarks(int player);
   void DrawBox(int player, int slot);
   int ClosedSlots(int player) const;
@@ -71,7 +79,8 @@ class CricketGame final : public Game {
   void TakeStats(int a, int r, bool full);
   void CheckAllNumbers();
 
-  Scorer& s_;
+  MatchContext& s_;
+  MatchRecord& m_;
   CricketState c_;
 };
 

@@ -5,7 +5,15 @@
 
 namespace quiverly {
 
-class Scorer;
+class MatchContext;
+
+struct RoundListPlace {
+  int top = 1080;
+  int left = 120;
+  int height = 6375;
+  int width = 0;      // 0: the list's standard width
+  bool shown = true;  // false: no room for the list beside this game's board
+};
 
 class Game {
  public:
@@ -26,9 +34,27 @@ class Game {
   virtual bool SetUpHandicap() { return false; }
   // The marks of a player's round for the round list (cricket); -1 when the game counts none.
   virtual int RoundMarks(int /*player*/, int /*round*/) const { return -1; }
+
+  // ---- The scoreboard ----
+  // Sets up the board's hint line (lblShootAt) before the match's first turn.
+  virtual void PrepareBoard() {}
+  // The game's part of the player's turn display: the target or score on lblScore and the hint
+  // on lblShootAt (turnStart: no dart of the turn thrown yet).
+  virtual void ShowTarget(int /*player*/, bool /*turnStart*/) {}
+  // True when the game places the player labels itself (the others share the standard places).
+  virtual bool PlacesPlayerLabels() const { return false; }
+  // Where the list of all rounds stands for the player on turn (twips).
+  virtual RoundListPlace ListPlace(int /*player*/) const { return {}; }
+
+  // ---- Awards ----
+  // Marks, not points, make the awards: no LOW TON or HIGH TON from a round's points, and a
+  // WHITE HORSE whatever the effect frame shows.
+  virtual bool ScoresByMarks() const { return false; }
+  // A TON EIGHTY also counts as nine marks.
+  virtual bool TonEightyIsNineMarks() const { return false; }
 };
 
 // The dispatch table: the rules of a game kind, or nullptr for a kind whose rules are not there.
-std::unique_ptr<Game> MakeGame(int kind, Scorer& scorer);
+std::unique_ptr<Game> MakeGame(int kind, MatchContext& context);
 
 }  // namespace quiverly

@@ -9,10 +9,10 @@
 namespace quiverly {
 
 namespace {
-using Factory = std::unique_ptr<Game> (*)(Scorer&);
-std::unique_ptr<Game> NewCountUp(Scorer& s) { return std::make_unique<CountUpGame>(s); }
-std::unique_ptr<Game> NewCricket(Scorer& s) { return std::make_unique<CricketGame>(s); }
-std::unique_ptr<Game> NewZeroOne(Scorer& s) { return std::make_unique<ZeroOneGame>(s); }
+using Factory = std::unique_ptr<Game> (*)(MatchContext&);
+std::unique_ptr<Game> NewCountUp(MatchContext& s) { return std::make_unique<CountUpGame>(s); }
+std::unique_ptr<Game> NewCricket(MatchContext& s) { return std::make_unique<CricketGame>(s); }
+std::unique_ptr<Game> NewZeroOne(MatchContext& s) { return std::make_unique<ZeroOneGame>(s); }
 
 // One entry per game kind 1..15; a kind without rules yet has none.
 constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
@@ -35,10 +35,10 @@ constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
 };
 }  // namespace
 
-std::unique_ptr<Game> MakeGame(int kind, Scorer& scorer) {
+std::unique_ptr<Game> MakeGame(int kind, MatchContext& context) {
   if (kind < 0 || kind > kGameKindCount) return nullptr;
   const Factory f = kFactories[static_cast<std::size_t>(kind)];
-  return f ? f(scorer) : nullptr;
+  return f ? f(context) : nullptr;
 }
 
 }  // namespace quiverly

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scorer/engine/games/game.h"
+#include "scorer/engine/games/match_context.h"
 #include "scorer/engine/games/zero_one_kinds.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/zero_one_rules.h"
@@ -16,9 +17,6 @@ class IniFile;
 
 inline constexpr int kZeroOneRounds = 40;  // the round tables; the limit is at most 30
 
-// total / count, or total / (count - busts) when busted rounds are left out; 0 for an empty
-// divisor or a zero total.
-double CalcStatsAverage(double total, int count, int busts, bool countBusts);
 
 // The state of a zero-one match beside the shared match record (players 1..4).
 struct ZeroOneState {
@@ -35,7 +33,7 @@ struct ZeroOneState {
 
 class ZeroOneGame final : public Game {
  public:
-  explicit ZeroOneGame(Scorer& scorer) : s_(scorer) {}
+  explicit ZeroOneGame(MatchContext& context) : s_(context), m_(context.match()) {}
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   // From the turn set-up (iDart 0 never happens here: the round limit passes iDartCount).
@@ -43,6 +41,13 @@ class ZeroOneGame final : public Game {
   bool HasRoundReset() const override { return true; }
   void ResetRound() override;
   bool SetUpHandicap() override;
+  void PrepareBoard() override {
+    s_.display().lblShootAt.SetVisible(true);
+    s_.display().lblShootAt.SetTop(1800);
+  }
+  void ShowTarget(int player, bool /*turnStart*/) override {
+    s_.display().lblScore.SetText(std::to_string(m_.iScore[player]));
+  }
 
   void EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRoundLimit);
   void Get01Stats(int a, int r);
@@ -50,7 +55,6 @@ class ZeroOneGame final : public Game {
 
  private:
   void NewMatch();
-  void StoreTurn(int player, int round);
   void ShowRule(int player);
   std::string Advice(int player, int dartsThrown) const;
   void AwardCheck(int player, bool matchEnds);
@@ -62,7 +66,8 @@ class ZeroOneGame final : public Game {
   bool NoBull(int p) const;
   void TakeStats(int a, int r, bool full);
 
-  Scorer& s_;
+  MatchContext& s_;
+  MatchRecord& m_;
   ZeroOneState z_;
   // The finishing hints of this match (null: none), taken at its start.
   std::shared_ptr<const IniFile> hints_;

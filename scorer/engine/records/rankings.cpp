@@ -23,8 +23,8 @@ CalendarTime ToCalendar(const LocalDateTime& t) { return {t.year, t.month, t.day
 
 void MatchResultScreen::UpdateRankings(bool record, bool show) {
   if (record) {
-    if (FindRankedGame(s_.iGameKind) == nullptr) return;
-    if (!s_.bNonStdRounds && !s_.bHandicap) RecordMatch();
+    if (FindRankedGame(s_.match().iGameKind) == nullptr) return;
+    if (!s_.match().bNonStdRounds && !s_.match().bHandicap) RecordMatch();
   }
   Control& label = s_.display().lblRanking;
   if (show) {
@@ -41,22 +41,22 @@ void MatchResultScreen::UpdateRankings(bool record, bool show) {
 void MatchResultScreen::RecordMatch() {
   // Entered in memory; the file changes with the match's other records, all or none.
   const bool readable = rankings_.Refresh();
-  for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+  for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
     const std::size_t pi = At(p);
     RankingCandidate c;
-    c.gameKind = s_.iGameKind;
-    c.lowScore = s_.bLowScore;
-    c.multiple = s_.bMultiple || s_.bMultiple2;
-    c.nonStdRounds = s_.bNonStdRounds;
-    c.handicap = s_.bHandicap;
+    c.gameKind = s_.match().iGameKind;
+    c.lowScore = s_.match().bLowScore;
+    c.multiple = s_.match().bMultiple || s_.match().bMultiple2;
+    c.nonStdRounds = s_.match().bNonStdRounds;
+    c.handicap = s_.match().bHandicap;
     // Seat 4 stands for "no computer", so a fourth human player is never taken for one.
     c.computer = p != kNoComputerSeat && (p == s_.iRoboPlayer || p == s_.iRoboPlayer2);
-    c.score = s_.iScore[pi];
-    c.rankValue = s_.stats.iRankValue[pi];
-    c.checkedOut = s_.iScore[pi] == 0;
+    c.score = s_.match().iScore[pi];
+    c.rankValue = s_.match().stats.iRankValue[pi];
+    c.checkedOut = s_.match().iScore[pi] == 0;
     const std::optional<int> value = RankingEntryValue(c);
     if (!value) continue;
-    const std::string& code = s_.strStatsField[kFieldGameKind][pi];
+    const std::string& code = s_.match().strStatsField[kFieldGameKind][pi];
     const int rank = rankings_.RankOf(code, *value);
     if (rank < 1) continue;
     const std::string name = AskHighScoreName(p, rank);
@@ -72,20 +72,20 @@ std::string MatchResultScreen::AskHighScoreName(int player, int rank) {
   const std::size_t pi = At(player);
   const std::string label = d.lblPlayerLabel[player].text;
   if (label != "PLAYER" + std::to_string(player)) {
-    s_.strStatsField[kFieldPlayerName][pi] = label;
+    s_.match().strStatsField[kFieldPlayerName][pi] = label;
     return label;
   }
   NameEntryRequest request;
   request.focusRow = player;
-  request.playerMax = s_.iPlayerMax;
+  request.playerMax = s_.match().iPlayerMax;
   request.rowEnabled[pi] = true;
   request.message = HighScoreNamePrompt(rank);
-  request.names = s_.strPlayerName;
+  request.names = s_.match().strPlayerName;
   s_.ApplyNumLockEdit();
   s_.RunNameEntry(request);
   s_.ApplyNumLockPlay();
-  const std::string name = s_.strPlayerName[pi];
-  s_.strStatsField[kFieldPlayerName][pi] = name;
+  const std::string name = s_.match().strPlayerName[pi];
+  s_.match().strStatsField[kFieldPlayerName][pi] = name;
   d.lblPlayerLabel[player].SetText(name);
   return name;
 }
@@ -95,7 +95,7 @@ void MatchResultScreen::ShowRanking() {
   Control& label = d.lblRanking;
   std::array<bool, 6> options{};
   for (int i = 0; i < 6; ++i) options[At(i)] = d.chkOption[i].checked;
-  const std::optional<RankingView> view = RankingViewForMenu(s_.iGameKind, options, s_.bCutThroat);
+  const std::optional<RankingView> view = RankingViewForMenu(s_.match().iGameKind, options, s_.match().bCutThroat);
   if (!view) {
     label.SetVisible(false);
     return;

@@ -95,19 +95,19 @@ std::string BullSummaryText(int innerBulls, int outerBulls, bool forScreen) {
 
 std::string MatchResultScreen::AwardSummary(int player, bool forScreen) {
   if (player < 1 || player > kMaxPlayers) return {};
-  return AwardSummaryText(s_.iAwardCount[At(player)], forScreen);
+  return AwardSummaryText(s_.match().iAwardCount[At(player)], forScreen);
 }
 
 std::string MatchResultScreen::BullSummary(int player, bool forScreen) {
   if (player < 1 || player > kMaxPlayers) return {};
-  return BullSummaryText(s_.stats.iInBullCount[At(player)], s_.stats.iOutBullCount[At(player)], forScreen);
+  return BullSummaryText(s_.match().stats.iInBullCount[At(player)], s_.match().stats.iOutBullCount[At(player)], forScreen);
 }
 
 // The scoreboard goes; the columns come back to their standard rows.
 void MatchResultScreen::PrepareBoard() {
   Display& d = s_.display();
   d.lblShootAt.SetVisible(false);
-  const Columns columns = SpreadColumns(kMargin, std::clamp(s_.iPlayerMax, 1, kMaxPlayers));
+  const Columns columns = SpreadColumns(kMargin, std::clamp(s_.match().iPlayerMax, 1, kMaxPlayers));
   for (int p = 1; p <= kMaxPlayers; ++p) {
     Control& average = d.lblCuAverage[p];
     average.SetLeft(columns.Left(p - 1));
@@ -127,14 +127,14 @@ void MatchResultScreen::PrepareBoard() {
 
 void MatchResultScreen::ShowStatsScreen(bool altView) {
   PrepareBoard();
-  switch (s_.iGameKind) {
+  switch (s_.match().iGameKind) {
     case kCountUp:
     case kEaglesEye:
     case kHalfIt: {
       std::array<std::string, 5> averages{};
-      const int rounds = s_.iMaxRound == 0 ? kDefaultMaxRound : s_.iMaxRound;
-      for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p)
-        averages[At(p)] = TrimBlanks(FormatFixed(static_cast<double>(s_.iScore[At(p)]) / rounds, 3, 1, true, false));
+      const int rounds = s_.match().iMaxRound == 0 ? kDefaultMaxRound : s_.match().iMaxRound;
+      for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p)
+        averages[At(p)] = TrimBlanks(FormatFixed(static_cast<double>(s_.match().iScore[At(p)]) / rounds, 3, 1, true, false));
       ShowAverageColumns("AVERAGE POINTS PER ROUND", averages);
       s_.display().chkStatsHold.SetChecked(false);
       s_.display().chkStatsHold.SetVisible(true);
@@ -171,7 +171,7 @@ void MatchResultScreen::ShowAverageColumns(const std::string& header, const std:
   d.lblHeader[0].SetVisible(true);
   d.lblHeader[4].SetVisible(true);
   const bool withBulls = s_.settings().On(Setting::kDispBulls);
-  for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+  for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
     Control& average = d.lblCuAverage[p];
     average.SetText(d.lblPlayerLabel[p].text + "\n" + values[At(p)]);
     average.SetForeColor(kPlayerColor[At(p)]);
@@ -197,10 +197,10 @@ void MatchResultScreen::ShowHeadToHead(bool alternate, bool marks) {
   const bool whole = s_.settings().On(Setting::kStats100);
   const std::string unit = marks ? "MARKS" : "POINTS";
   const std::string header = "AVERAGE " + unit + " PER ROUND" + (whole ? "(100%)" : "");
-  if (s_.iPlayerMax != 2 || alternate) {
+  if (s_.match().iPlayerMax != 2 || alternate) {
     std::array<std::string, 5> averages{};
-    for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
-      const double v = whole ? s_.stats.sngPerDart[At(p)] * 3 : s_.stats.sngStats80Shown[At(p)];
+    for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
+      const double v = whole ? s_.match().stats.sngPerDart[At(p)] * 3 : s_.match().stats.sngStats80Shown[At(p)];
       averages[At(p)] = TrimBlanks(marks ? FormatFixed(v, 1, 1, false, false) : FormatFixed(v, 3, 1, true, false));
     }
     ShowAverageColumns(header, averages);
@@ -209,7 +209,7 @@ void MatchResultScreen::ShowHeadToHead(bool alternate, bool marks) {
     d.lblHeader[4].SetText(header);
   }
   d.chkStatsHold.SetVisible(true);
-  if (s_.iPlayerMax == 2) {
+  if (s_.match().iPlayerMax == 2) {
     d.btnDispAnother.SetVisible(true);
     s_.bAltView = alternate;
   }
@@ -217,7 +217,7 @@ void MatchResultScreen::ShowHeadToHead(bool alternate, bool marks) {
 
 void MatchResultScreen::ShowVsPanel(bool marks, bool whole) {
   Display& d = s_.display();
-  const MatchStatistics& st = s_.stats;
+  const MatchStatistics& st = s_.match().stats;
   for (int p = 1; p <= 2; ++p) {
     auto value = [&](double v) {
       return TrimBlanks(marks ? FormatFixed(v, 1, 1, false, false) : FormatFixed(v, 3, 1, false, false));
@@ -226,7 +226,7 @@ void MatchResultScreen::ShowVsPanel(bool marks, bool whole) {
     const auto& dbl = whole ? st.sngStatsFullDbl : st.sngStats80Dbl;
     const auto& trio = whole ? st.sngStatsFullTrio : st.sngStats80Trio;
     const std::size_t pi = At(p);
-    d.lblVsCount[p].SetText(std::to_string(s_.iScore[pi]));
+    d.lblVsCount[p].SetText(std::to_string(s_.match().iScore[pi]));
     d.lblVsStatsTitle[p].SetText(d.lblPlayerLabel[p].text + "\nPOSITION");
     d.lblVsStatsTitle[p].SetForeColor(kPlayerColor[pi]);
     d.lblVsStats[p].SetText(Lines({value(single[pi]), "", value(dbl[1][pi]), value(dbl[2][pi]), "", value(trio[1][pi]),
@@ -248,7 +248,7 @@ void MatchResultScreen::ShowMarksTable(const std::string& rowCaptions, const std
     c->SetVisible(false);
   // The players' columns move right of the row captions.
   const Columns players =
-      SpreadColumns(kMargin + kCaptionColumnWidth + kGap, std::clamp(s_.iPlayerMax, 1, kMaxPlayers));
+      SpreadColumns(kMargin + kCaptionColumnWidth + kGap, std::clamp(s_.match().iPlayerMax, 1, kMaxPlayers));
   for (int c = 0; c <= kMaxPlayers; ++c) {
     Control& column = d.lblCuAwards[c];
     if (c > 0) {
@@ -263,7 +263,7 @@ void MatchResultScreen::ShowMarksTable(const std::string& rowCaptions, const std
   }
   d.lblCuAwards[0].SetText(rowCaptions);
   d.lblCuAwards[0].SetForeColor(kColorWhite);
-  for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+  for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
     d.lblCuAwards[p].SetText(columns[At(p)]);
     d.lblCuAwards[p].SetForeColor(kPlayerColor[At(p)]);
     d.lblCuAwards[p].SetVisible(true);
@@ -290,40 +290,40 @@ std::string MarkLines(const std::array<int, 7>& marks) {
 
 void MatchResultScreen::ShowCricketCountUp() {
   std::array<std::string, 5> columns{};
-  for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p)
-    columns[At(p)] = MarkLines(s_.iMarkTotal[At(p)]) + "\n" +
-                     TrimBlanks(FormatFixed(s_.stats.sngStats80Shown[At(p)], 1, 2, true, false));
+  for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p)
+    columns[At(p)] = MarkLines(s_.match().iMarkTotal[At(p)]) + "\n" +
+                     TrimBlanks(FormatFixed(s_.match().stats.sngStats80Shown[At(p)], 1, 2, true, false));
   ShowMarksTable(kCricketRows, columns, "AVERAGE MARKS PER ROUND");
 }
 
 void MatchResultScreen::ShowBullShoot() {
   const Display& d = s_.display();
-  const MatchStatistics& st = s_.stats;
+  const MatchStatistics& st = s_.match().stats;
   std::array<std::string, 5> columns{};
   if (d.chkOption[0].checked) {
-    for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+    for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
       const std::size_t pi = At(p);
       int marks = 0;
-      for (int m : s_.iMarkTotal[pi]) marks += m;
+      for (int m : s_.match().iMarkTotal[pi]) marks += m;
       const double perRound = Ratio(marks, st.iHitCount[pi] + st.iMissCount[pi]) * 3;
-      columns[pi] = MarkLines(s_.iMarkTotal[pi]) + "\n" + FormatFixed(perRound, 1, 2, true, false);
+      columns[pi] = MarkLines(s_.match().iMarkTotal[pi]) + "\n" + FormatFixed(perRound, 1, 2, true, false);
     }
     ShowMarksTable(kCricketRows, columns, "AVERAGE MARKS PER DART * 3 (\xE2\x89\x92 PER ROUND)");
   } else if (d.chkOption[5].checked) {
     // Target kinds as the game counts them: 1 single, 2 double, 3 triple, 4 bull, 0 any number.
     static constexpr int kKindRows[] = {1, 2, 3, 4, 0};
-    for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+    for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
       const std::size_t pi = At(p);
       std::string column = "\n\n";
       for (int kind : kKindRows)
-        column += FormatPercent(s_.iMarkTotal[pi][At(kind)], st.iLostByKind[pi][At(kind)], 3, 0) + "\n";
+        column += FormatPercent(s_.match().iMarkTotal[pi][At(kind)], st.iLostByKind[pi][At(kind)], 3, 0) + "\n";
       const double percent = Ratio(st.iHitCount[pi], st.iHitCount[pi] + st.iMissCount[pi]) * 100;
       column += "\n" + FormatFixed(percent, 3, 1, true, false) + "%";
       columns[pi] = column;
     }
     ShowMarksTable("\n\nSINGLE\nDOUBLE\nTRIPLE\nBULL\nNUMBER", columns, "TARGET HIT PERCENT");
   } else {
-    for (int p = 1; p <= s_.iPlayerMax && p <= kMaxPlayers; ++p) {
+    for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
       const std::size_t pi = At(p);
       const int lost = st.iMissCount[pi], outer = st.iOutBullCount[pi], inner = st.iInBullCount[pi];
       const double percent = Ratio(outer + inner, lost + outer + inner) * 100;

@@ -1,0 +1,119 @@
+#include "scorer/engine/games/match_end.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/stats_schema.h"
+#include "common/text_format.h"
+#include "scorer/engine/games/match_context.h"
+#include "scorer/engine/host.h"
+#include "scorer/engine/sounds.h"
+
+namespace quiverly {
+
+namespace {
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+double CalcStatsAverage(double total, int count, int busts, bool countBusts) {
+  if (total == 0 || count == 0 || count - busts == 0) return 0.0;
+  return countBusts ? total / count : total / (count - busts);
+}
+
+void TakeRoundAverages(MatchRecord& m, bool full, const RoundFigures& f) {
+  MatchStatistics& st = m.stats;
+  auto& single = full ? st.sngStatsFull : st.sngStats80;
+  auto& dbl = full ? st.sngStatsFullDbl : st.sngStats80Dbl;
+  auto& trio = full ? st.sngStatsFullTrio : st.sngStats80Trio;
+  for (int p = 1; p <= m.iPlayerMax; ++p) {
+    const std::size_t pi = U(p);
+    const int n = p <= f.player ? f.round : f.round - 1;
+    double total = 0;
+    std::array<double, 4> dblTotal{}, trioTotal{};  // by class 1..2 and 1..3
+    std::array<int, 4> dblBusts{}, trioBusts{};
+    for (int k = 1; k <= std::min(f.round, f.tableRounds); ++k) {
+      const int v = f.value(p, k);
+      const std::size_t half = k % 2 == 1 ? 1 : 2;
+      const std::size_t third = k % 3 == 0 ? 3 : U(k % 3);
+      total += v;
+      dblTotal[half] += v;
+      trioTotal[third] += v;
+      if (f.busted && f.busted(p, k)) {
+        ++dblBusts[half];
+        ++trioBusts[third];
+      }
+    }
+    // The number of rounds of each class among 1..n.
+    const int odd = static_cast<int>(FixTrunc(n / 2.0 + 0.5));
+    const int even = static_cast<int>(FixTrunc(n / 2.0));
+    const int first = static_cast<int>(FixTrunc(n / 3.0 + 0.7));
+    const int second = static_cast<int>(FixTrunc(n / 3.0 + 0.4));
+    const int third = static_cast<int>(FixTrunc(n / 3.0));
+    single[pi] = CalcStatsAverage(total, n, f.bustCount[pi], f.countBusts);
+    dbl[1][pi] = CalcStatsAverage(dblTotal[1], odd, dblBusts[1], f.countBusts);
+    dbl[2][pi] = CalcStatsAverage(dblTotal[2], even, dblBusts[2], f.countBusts);
+    trio[1][pi] = CalcStatsAverage(trioTotal[1], first, trioBusts[1], f.countBusts);
+    trio[2][pi] = CalcStatsAverage(trioTotal[2], second, trioBusts[2], f.countBusts);
+    trio[3][pi] = CalcStatsAverage(trioTotal[3], third, trioBusts[3], f.countBusts);
+  }
+}
+
+std::string ResultHead(const std::string& gameLine, int player, const std::string& label, bool winner, int score) {
+  std::string text = gameLine + kCrLf;
+  text += "Player:" + std::to_string(player) + " (" + label + ")" + (winner ? " [WIN]" : "") + kCrLf;
+  text += " SCORE:" + std::to_string(score) + kCrLf;
+  return text;
+}
+
+std::string RoundLine(const MatchRecord& m, int player, int round) {
+  return " ROUND:" + TwoDigits(round) + "[" + m.HistSeg(player, round, 1) + "," + m.HistSeg(player, round, 2) + "," +
+         m.HistSeg(player, round, 3) + "]";
+}
+
+void AppendVsLines(const MatchStatistics& st, int player, int width, std::string& text, std::string& field) {
+  static constexpr std::array<const char*, 6> kVsLines = {
+      "   V.S: SINGLES        = ", "      : DOUBLES FIRST  = ", "      : DOUBLES SECOND = ",
+      "      : TRIOS   FIRST  = ", "      : TRIOS   SECOND = ", "      : TRIOS   THIRD  = "};
+  static constexpr std::array<const char*, 6> kVsFields = {"VS_STATS:SINGLES=", ":DOUBLES FIRST=", ":DOUBLES SECOND=",
+                                                           ":TRIOS FIRST=",     ":TRIOS SECOND=",  ":TRIOS THIRD="};
+  const std::size_t pi = U(player);
+  const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
+                                        st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string v = TrimBlanks(FormatFixed(values[i], width, 1, false, false));
+    text += kVsLines[i] + v + kCrLf;
+    field += kVsFields[i] + v;
+  }
+}
+
+void SetField(MatchRecord& m, int field, int player, std::string value) {
+  m.strStatsField[U(field)][player] = std::move(value);
+}
+
+void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner) {
+  SetField(m, kFieldGameKind, player, code);
+  SetField(m, kFieldGameName, player, name);
+  SetField(m, kFieldPlayerNum, player, std::to_string(player));
+  SetField(m, kFieldPlayerMax, player, std::to_string(m.iPlayerMax));
+  SetField(m, kFieldPlayerWin, player, std::string(winner ? kWinMark : kLoseMark));
+  SetField(m, kFieldScore, player, std::to_string(m.iScore[player]));
+  for (int field : {kFieldScoreAvg80, kFieldScoreAvg100, kFieldMarkAvg80, kFieldMarkAvg100, kFieldDarts, kFieldDartsHit,
+                    kFieldDartsLost, kFieldHitPer})
+    SetField(m, field, player, "0");
+}
+
+void AnnounceWinner(MatchContext& s, int winner) {
+  s.display().lblFooter.SetText(s.PlayerLabel(winner) + " WINS!!");
+  s.Pump(0);
+  s.PlaySoundById(kSndDartsOut);
+}
+
+void HandOverResult(MatchContext& s) {
+  if (ResultScreen* screen = s.resultScreen()) {
+    screen->ShowStatsScreen(false);
+    screen->UpdateRankings(true, false);
+  }
+  s.FinishEndGame(true);
+}
+
+}  // namespace quiverly

@@ -1,0 +1,56 @@
+#include "scorer/engine/match_record.h"
+
+namespace quiverly {
+
+namespace {
+std::size_t HistIndex(int player, int round, int dart, int rounds) {
+  return static_cast<std::size_t>((player * (rounds + 1) + round) * 4 + dart);
+}
+const std::string kEmpty;
+}  // namespace
+
+void MatchRecord::ResetMatchHistory(int rounds) {
+  histRounds_ = rounds;
+  const std::size_t n = static_cast<std::size_t>(5 * (rounds + 1) * 4);
+  histScore_.assign(n, 0);
+  histSeg_.assign(n, std::string());
+}
+
+int MatchRecord::HistScore(int player, int round, int dart) const {
+  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return 0;
+  return histScore_[HistIndex(player, round, dart, histRounds_)];
+}
+
+const std::string& MatchRecord::HistSeg(int player, int round, int dart) const {
+  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return kEmpty;
+  return histSeg_[HistIndex(player, round, dart, histRounds_)];
+}
+
+void MatchRecord::SetHist(int player, int round, int dart, int score, std::string seg) {
+  if (player < 1 || player > 4 || round < 1 || dart < 1 || dart > 3) return;
+  if (round > histRounds_) {
+    // Grow, keeping what is stored.
+    const int old = histRounds_;
+    std::vector<int> scores = std::move(histScore_);
+    std::vector<std::string> segs = std::move(histSeg_);
+    ResetMatchHistory(round * 2);
+    for (int p = 1; p <= 4; ++p)
+      for (int r = 1; r <= old; ++r)
+        for (int d = 1; d <= 3; ++d) {
+          histScore_[HistIndex(p, r, d, histRounds_)] = scores[HistIndex(p, r, d, old)];
+          histSeg_[HistIndex(p, r, d, histRounds_)] = std::move(segs[HistIndex(p, r, d, old)]);
+        }
+  }
+  histScore_[HistIndex(player, round, dart, histRounds_)] = score;
+  histSeg_[HistIndex(player, round, dart, histRounds_)] = std::move(seg);
+}
+
+void MatchRecord::StoreTurn(int player, int round) {
+  for (int d = 1; d <= 3; ++d) {
+    std::string seg = strDartSeg[d];
+    seg.resize(3, ' ');
+    SetHist(player, round, d, iDartScore[d], seg);
+  }
+}
+
+}  // namespace quiverly
