@@ -28,6 +28,12 @@ const QColor kEdge(0x3f, 0x86, 0xc9);
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Controls a click presses; the others take a double click at most.
+bool Pressable(const Control* c) {
+  return c && (c->kind == ControlKind::kButton || c->kind == ControlKind::kCheckBox ||
+               c->kind == ControlKind::kOptionButton || c->kind == ControlKind::kComboBox);
+}
+
 // The on-screen segment buttons: three rows (treble, double, single) of the numbers 1..20, and
 // the bulls and the out-board button at the end of the rows.
 constexpr int kSegFirstLeft = 720;
@@ -341,8 +347,8 @@ void BoardView::paintEvent(QPaintEvent*) {
   }
   std::vector<const Control*> frames, others, vsPanel;
   d.ForEach([&](const Control& c) {
-    if (c.name == "frmMainWindow" || c.name == "picBackFrame" || StartsWith(c.name, "imgEffect") ||
-        StartsWith(c.name, "picEffect") || c.name == "lblEffect" || c.name == "lblMarkEffect")
+    if (c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture || c.name == "lblEffect" ||
+        c.name == "lblMarkEffect")
       return;
     if (!Visible(c) || c.width <= 0 || c.height <= 0) return;
     if (c.name == "fraDirectInput" || StartsWith(c.name, "lblDirectInput")) return;  // drawn on top below
@@ -351,7 +357,7 @@ void BoardView::paintEvent(QPaintEvent*) {
       vsPanel.push_back(&c);
       return;
     }
-    (StartsWith(c.name, "fra") ? frames : others).push_back(&c);
+    (c.kind == ControlKind::kFrame ? frames : others).push_back(&c);
   });
   // The columns of a table share one row pitch, so that their rows stay level.
   columnPitch_ = 0;
@@ -408,7 +414,7 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
   p.save();
   if (!live) p.setOpacity(0.4);
 
-  if (StartsWith(c.name, "btn")) {
+  if (c.kind == ControlKind::kButton) {
     QColor fill = IsSystemColor(c.backColor) ? QColor() : WinColor(c.backColor);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     if (fill.isValid()) {
@@ -423,7 +429,7 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
     FitText(p, r.adjusted(4, 2, -4, -2), text, px, false, true, Align::kCenter, QColor(0xf4, 0xf7, 0xff), false,
             ink);
-  } else if (StartsWith(c.name, "chk")) {
+  } else if (c.kind == ControlKind::kCheckBox) {
     const double box = std::min(r.height() * 0.62, r.width() * 0.3);
     const QRectF b(r.left() + 2, r.center().y() - box / 2, box, box);
     p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
@@ -440,13 +446,13 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     }
     FitText(p, r.adjusted(box + 8, 0, 0, 0), text, px, false, false, Align::kLeft, QColor(0xe0, 0xe8, 0xf5), false,
             ink);
-  } else if (StartsWith(c.name, "opt")) {
+  } else if (c.kind == ControlKind::kOptionButton) {
     p.setPen(QPen(c.checked ? kAccent : kEdge, std::max(1.0, 22 * s)));
     p.setBrush(c.checked ? kAccent : QColor(0x10, 0x16, 0x24));
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), r.height() / 2.2, r.height() / 2.2);
     FitText(p, r, text + QStringLiteral("P"), px, false, true, Align::kCenter,
             c.checked ? QColor(0x14, 0x10, 0x02) : QColor(0xe0, 0xe8, 0xf5), false, ink);
-  } else if (StartsWith(c.name, "cbo")) {
+  } else if (c.kind == ControlKind::kComboBox) {
     p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
     p.setBrush(QColor(0x0c, 0x11, 0x1c));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
@@ -464,11 +470,11 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     p.setPen(QPen(kEdge, std::max(1.0, 20 * s)));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
-  } else if (StartsWith(c.name, "fra")) {
+  } else if (c.kind == ControlKind::kFrame) {
     p.setPen(QPen(QColor(0x5a, 0x8c, 0xd0, 90), std::max(1.0, 15 * s)));
     p.setBrush(c.name == "fraDirectInput" ? QColor(0x06, 0x09, 0x12) : QColor(255, 255, 255, 14));
     p.drawRoundedRect(r, radius, radius);
-  } else if (StartsWith(c.name, "picMarks") || StartsWith(c.name, "picTempMarks")) {
+  } else if (c.kind == ControlKind::kMarks) {
     // The symbol's strokes (15..785 of its 855 picture, centred on 400) fill the box's largest
     // square, so a mark reads as large as its box; the rest of the picture is clipped.
     p.fillRect(r, WinColor(c.backColor));
@@ -478,7 +484,7 @@ void BoardView::PaintControl(QPainter& p, const Control& c) {
     PaintMarkSymbol(p, picture, c.markCount, WinColor(c.foreColor), WinColor(c.backColor), c.markFlag);
     p.setClipping(false);
     if (!c.text.empty()) FitText(p, r, text, px, false, true, Align::kCenter, WinColor(c.foreColor), false, ink);
-  } else if (StartsWith(c.name, "lineClosed")) {
+  } else if (c.kind == ControlKind::kLine) {
     p.fillRect(r, WinColor(c.foreColor));
   } else if (StartsWith(c.name, "lblHeader") || StartsWith(c.name, "lblCriHeader")) {
     item.filled = !text.trimmed().isEmpty();
@@ -572,13 +578,11 @@ std::string BoardView::ControlAt(const QPoint& point) const {
   std::string frameHit;
   const bool overPanel = Visible(d.fraVsStats) && FormRect(d.fraVsStats).contains(twips);
   d.ForEach([&](const Control& c) {
-    if (!Visible(c) || c.width <= 0 || c.name == "frmMainWindow" || c.name == "picBackFrame" ||
-        StartsWith(c.name, "imgEffect") || StartsWith(c.name, "picEffect"))
-      return;
+    if (!Visible(c) || c.width <= 0 || c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture) return;
     if (!FormRect(c).contains(twips)) return;
     // The head-to-head panel hides what lies under it.
     if (overPanel && &c != &d.fraVsStats && c.parent != &d.fraVsStats) return;
-    if (StartsWith(c.name, "fra")) frameHit = c.name;
+    if (c.kind == ControlKind::kFrame) frameHit = c.name;
     else hit = c.name;  // later controls lie on top
   });
   if (!hit.empty()) return hit;
@@ -624,8 +628,7 @@ void BoardView::Activate(const std::string& target, bool doubleClick) {
   } else if (target[0] == '#') {
     const int index = std::stoi(target.substr(1));
     scorer_.InputKeyEvent(scorer_.keyCodes().iKeyCode[static_cast<std::size_t>(index)], 0);
-  } else if (StartsWith(target, "btn") || StartsWith(target, "chk") || StartsWith(target, "opt") ||
-             StartsWith(target, "cbo")) {
+  } else if (Pressable(scorer_.display().Find(target))) {
     scorer_.Click(target);
   } else if (doubleClick) {
     const bool handled = (StartsWith(target, "lblPlayerLabel") || target == "lblGameType" || target == "lblMessage" ||

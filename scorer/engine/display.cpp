@@ -1,5 +1,7 @@
 #include "scorer/engine/display.h"
 
+#include <utility>
+
 #include "scorer/engine/form_layout.h"
 
 namespace quiverly {
@@ -196,13 +198,39 @@ void Display::SetUpResultControls() {
   lblRanking.foreColor = kColorWhite;
 }
 
+namespace {
+
+// The window's controls are named after their kind, as the form names them; this is the one
+// place that reads the kind from the name.
+ControlKind KindOf(std::string_view name) {
+  static constexpr std::pair<std::string_view, ControlKind> kPrefixes[] = {
+      {"frm", ControlKind::kForm},           {"btn", ControlKind::kButton},
+      {"chk", ControlKind::kCheckBox},       {"opt", ControlKind::kOptionButton},
+      {"cbo", ControlKind::kComboBox},       {"fra", ControlKind::kFrame},
+      {"picMarks", ControlKind::kMarks},     {"picTempMarks", ControlKind::kMarks},
+      {"pic", ControlKind::kPicture},        {"img", ControlKind::kPicture},
+      {"line", ControlKind::kLine},
+  };
+  for (const auto& [prefix, kind] : kPrefixes)
+    if (name.starts_with(prefix)) return kind;
+  return ControlKind::kLabel;
+}
+
+}  // namespace
+
 void Display::Register(Control& control, std::string name) {
+  control.kind = KindOf(name);
   control.name = name;
   order_.push_back(&control);
   byName_.emplace(std::move(name), &control);
 }
 
 Control* Display::Find(std::string_view name) {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const Control* Display::Find(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
 }

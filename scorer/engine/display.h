@@ -21,8 +21,23 @@ inline constexpr std::int32_t kColorButtonText = -2147483630;     // system colo
 // Player colours 1..4.
 inline constexpr std::array<std::int32_t, 5> kPlayerColor = {0, 0x00D7D7, 0xC000D7, 0x00D700, 0x0060FF};
 
+// What a control is, which decides how a window draws it and whether a click presses it.
+enum class ControlKind {
+  kForm,          // the window itself
+  kLabel,
+  kButton,
+  kCheckBox,
+  kOptionButton,
+  kComboBox,
+  kFrame,         // a panel other controls sit in
+  kPicture,       // a backdrop or an effect picture: drawn by the window's own layers
+  kMarks,         // a Cricket mark box
+  kLine,
+};
+
 struct Control {
   std::string name;  // "lblScore", "lblCount(2)"
+  ControlKind kind = ControlKind::kLabel;
   std::string text;  // caption of buttons and boxes, text of labels
   bool visible = true;
   bool enabled = true;
@@ -94,6 +109,7 @@ class Display {
 
   // "lblCount(2)" or "btnStart"; nullptr for a name the window does not have.
   Control* Find(std::string_view name);
+  const Control* Find(std::string_view name) const;
   Control* Find(std::string_view base, int index);
   // Every control in a fixed order.
   void ForEach(const std::function<void(const Control&)>& visit) const;
