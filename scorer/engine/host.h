@@ -41,6 +41,7 @@ class ZeroOneRulesWindow;
 class HandicapWindow;
 class BaseSettingsWindow;
 class SegmentEnableWindow;
+class DialogBoxModel;
 
 class Host {
  public:
@@ -58,6 +59,9 @@ class Host {
   virtual void ShowHandicapWindow(HandicapWindow& window);
   virtual void ShowBaseSettingsWindow(BaseSettingsWindow& window);
   virtual void ShowSegmentWindow(SegmentEnableWindow& window);
+  // The computer opponent's level or type dialog, modal until a button (or a board key standing
+  // for one) answers or the box is closed; the answer stays in the model.
+  virtual void ShowRoboDialog(DialogBoxModel& box);
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
   virtual void Beep() = 0;
 

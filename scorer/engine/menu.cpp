@@ -378,8 +378,7 @@ void Scorer::ClickBtnMenu() {
       }
     }
     bAbortMatch = true;
-    tmrRoboTurn.SetEnabled(false, NowMs());
-    bRoboTurnA = false;
+    roboDriver_.Abort();
     ShowMainMenu();
     d.btnStart.SetBackColor(kColorButtonFace);
     match_.iTurnDone = 0;
@@ -393,7 +392,7 @@ void Scorer::ClickBtnMenu() {
 void Scorer::ClickBtnUtil() {
   // The round reset belongs to the games that can take a turn back (Zero-One and Cricket);
   // every other game ignores the button.
-  if (bRoboTurnA) return;
+  if (bRoboTurnA || bRoboTurnB) return;
   Game* game = GameFor(match_.iGameKind);
   if (!game || !game->HasRoundReset() || match_.iPlayerNum == 0) return;
   const bool veryStart = match_.iPlayerNum == 1 && match_.iRound == 1 && match_.iDartCount == 0;

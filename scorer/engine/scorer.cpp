@@ -9,6 +9,7 @@
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
+#include "scorer/engine/games/cricket.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/records/result_screen.h"
 
@@ -259,7 +260,7 @@ void Scorer::RunTimer(EngineTimer& timer) {
   else if (&timer == &tmrStartBusy) TimerStartBusy();
   else if (&timer == &tmrBlink) TimerBlink();
   else if (&timer == &tmrMainMenuRefresh) TimerMainMenuRefresh();
-  else if (&timer == &tmrRoboTurn) tmrRoboTurn.SetEnabled(false, NowMs());  // no computer opponent in these games
+  else if (&timer == &tmrRoboTurn) roboDriver_.Tick();
 }
 
 void Scorer::Pump(int ms) { host_.Pump(ms < 0 ? 0 : ms); }
@@ -327,7 +328,7 @@ void Scorer::CloseResultScreen(bool enableStart) {
 }
 
 void Scorer::ClickBtnStart() {
-  if (bEnded || bBusy || tmrStartBusy.Enabled() || bRoboTurnA || bNameEntryOpen) return;
+  if (bEnded || bBusy || tmrStartBusy.Enabled() || bRoboTurnA || bRoboTurnB || bNameEntryOpen) return;
   if (match_.bResultShown || iResultTicks != 0) {
     CloseResultScreen(true);
     return;
@@ -340,7 +341,7 @@ void Scorer::ClickBtnStart() {
   tmrStartBusy.SetEnabled(true, NowMs());
   display_.lblMarkEffect.SetVisible(false);
   match_.bAwardThisTurn.fill(false);
-  if (match_.iPlayerNum == 0) PrepareMatch();
+  if (match_.iPlayerNum == 0 && !PrepareMatch()) return;
 
   const int kind = match_.iGameKind;
   display_.lblHeader[1].SetText(
@@ -357,7 +358,7 @@ void Scorer::ClickBtnStart() {
   game->StartTurn(false);
 }
 
-void Scorer::PrepareMatch() {
+bool Scorer::PrepareMatch() {
   Display& d = display_;
   FindSoundFiles();
   bSplashUp = false;
@@ -374,6 +375,8 @@ void Scorer::PrepareMatch() {
   iRoboPlayer = 4;
   iRoboPlayer2 = 4;
   iRoboLevel = 0;
+  iRoboLevel2 = 0;
+  for (RoboSeat& seat : roboState.seats) seat.bRoboLevel8 = false;
   match_.bLowScore = match_.bMultiple = match_.bMultiple2 = false;
   d.lblScoreAll.SetText("");
   // The cricket marks stand outside the cricket frames: only a cricket match shows them.
@@ -390,7 +393,11 @@ void Scorer::PrepareMatch() {
   match_.iPlayerMax = 1;
   for (int i = 1; i <= 4; ++i)
     if (d.optPlayers[i].checked) match_.iPlayerMax = i;
-  if (d.chkInputName.checked) DblClickLblPlayerLabel(11);
+  if (d.chkRobo.checked) {
+    if (!SetUpComputerOpponent()) return false;
+  } else if (d.chkInputName.checked) {
+    DblClickLblPlayerLabel(11);
+  }
   match_.dtGameStart = LocalNow();
   timeTextDue_ = 0;
   timeTextMinute_ = -1;
@@ -408,7 +415,7 @@ void Scorer::PrepareMatch() {
   for (int j = 0; j <= 4; ++j) d.lblCuAwards[j].SetVisible(false);
   for (int j = 1; j <= 3; ++j) d.picEffect[j].SetVisible(false);
   host_.StopSound();
-  d.lblFooter.SetText("START");
+  d.lblFooter.SetText(iRoboPlayer != 4 ? "v.s.ROBO START" : "START");
   for (int j = 1; j <= 4; ++j) {
     match_.iScore[j] = 0;
     match_.iRoundStartScore[j] = 0;
@@ -422,6 +429,7 @@ void Scorer::PrepareMatch() {
   ApplyNumLockPlay();
   Pump(0);
   tmrKeyScan.SetEnabled(true, NowMs());
+  return true;
 }
 
 void Scorer::OpenTurnControls(bool utilEnabled) {
@@ -441,6 +449,14 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
   tmrKeyJudge.SetInterval(settings_.Int(Setting::kRemoveTime), NowMs());
   if (!bRetry) PlaySoundById(firstTurn ? kSndStart : kSndChange);
   display_.lblFooter.SetText(PlayerLabel(match_.iPlayerNum) + ": THROW DARTS");
+  const int up = match_.iPlayerNum;
+  if (up != 4 && (up == iRoboPlayer || up == iRoboPlayer2)) {
+    // The computer player throws: its driver waits for the judging and takes the turn.
+    (up == iRoboPlayer ? bRoboTurnA : bRoboTurnB) = true;
+    tmrRoboTurn.SetInterval(1000, NowMs());
+    tmrRoboTurn.SetEnabled(true, NowMs());
+    return;
+  }
   if (settings_.On(Setting::kHoldAddChange)) {
     Sleep(settings_.Int(Setting::kScanTime));
   } else {
@@ -487,6 +503,8 @@ void Scorer::FinishEndGame(bool writeStats) {
   tmrMainMenuRefresh.SetEnabled(true, NowMs());
   d.picBackFrame.SetBackColor(kColorBlack);
 }
+
+CricketGame* Scorer::cricket() { return dynamic_cast<CricketGame*>(GameFor(kCricket)); }
 
 Game* Scorer::GameFor(int kind) {
   if (kind < 0 || kind > kGameKindCount) return nullptr;

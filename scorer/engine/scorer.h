@@ -21,6 +21,8 @@
 #include "scorer/engine/sounds.h"
 #include "scorer/engine/games/match_context.h"
 #include "scorer/engine/match_record.h"
+#include "scorer/engine/robo/robo_driver.h"
+#include "scorer/engine/robo/throw_model.h"
 
 namespace quiverly {
 
@@ -33,6 +35,7 @@ inline constexpr int kMaxExtendedRounds = 30;
 int StoredRoundCount(const IniFile& ini, int kind, int low, int high);
 
 class Game;
+class CricketGame;
 enum class Confirmation;
 class IniFile;
 
@@ -121,7 +124,14 @@ class Scorer final : public MatchContext {
   int iRoboPlayer = 4;
   int iRoboPlayer2 = 4;
   int iRoboLevel = 0;
+  int iRoboLevel2 = 0;
   bool bRoboTurnA = false;
+  bool bRoboTurnB = false;
+  int iRoboType = 0;
+  // The computer opponent's tables and seats, and the dialog choices remembered for the run.
+  RoboState roboState;
+  int iLastRoboLevel = 0;
+  int iRoboSelect = -1;  // -1: the ROBOSELECT setting
   bool bAbortMatch = false;
   bool bMiddleForDiddle = false;
   bool bAltView = false;    // the statistics screen shows its second view
@@ -200,6 +210,9 @@ class Scorer final : public MatchContext {
   NameEntryResult RunNameEntry(const NameEntryRequest& request);
   ResultScreen* resultScreen() override { return resultScreen_; }
   std::string PlayerLabel(int player) const override;
+  ComputerSeats Computers() const override { return {iRoboPlayer, iRoboLevel, iRoboPlayer2, iRoboLevel2}; }
+  // The cricket rules while they are loaded (the computer opponent reads their marks).
+  CricketGame* cricket();
 
  private:
   void LoadGameTable();
@@ -236,7 +249,10 @@ class Scorer final : public MatchContext {
   void FocusBtnStart();
   void ClickSegmentButton(int index, bool pumpAround);
   void StuckDialog();
-  void PrepareMatch();
+  // False when the match does not start (a computer opponent's dialog closed without a choice).
+  bool PrepareMatch();
+  bool SetUpComputerOpponent();
+  int RunRoboDialog(bool typeDialog);
   Game* GameFor(int kind);
   void DispatchDart(const std::string& seg, int player, int round, int dart);
   std::string StatsLine(int player) const;
@@ -278,6 +294,7 @@ class Scorer final : public MatchContext {
   std::uint64_t readyRevision_ = ~std::uint64_t{0};  // lblMessage as the last key-scan tick left it
   std::uint64_t titleRevision_ = ~std::uint64_t{0};
   std::string usbIoTitle_;
+  RoboDriver roboDriver_{*this};
 };
 
 // Moves a virtual clock on by ms, running every timer of the scorer that falls due on the way,
