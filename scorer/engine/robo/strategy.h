@@ -21,6 +21,8 @@ struct ZeroOneView {
 
 // Returns the key-table index of the dart.
 int RoboAimZeroOne(RoboState& robo, Random& random, const ZeroOneView& v);
+// The chart's record after the aim, throw-away and weight steps: what the landing is handed.
+TargetRecord ZeroOneTarget(const RoboState& robo, Random& random, const ZeroOneView& v, bool super);
 
 using CricketMarks = std::array<int, 7>;  // 20 .. 15, bull: 0..3, or -1 when dead
 

@@ -12,12 +12,8 @@ int ByLevel(int L, int low, int six, int seven) { return L <= 5 ? low : L == 6 ?
 
 }  // namespace
 
-int RoboAimZeroOne(RoboState& robo, Random& random, const ZeroOneView& v) {
+TargetRecord ZeroOneTarget(const RoboState& robo, Random& random, const ZeroOneView& v, bool super) {
   const int L = TableLevel(v.level);
-  DecideSuperZeroOne(robo, random, v.seat, v.round);
-  const bool super = robo.Seat(v.seat).bRoboSuper;
-  BuildTurnRate(robo, random, RoboGame::kZeroOne, super, v.dartCount);
-
   TargetRecord t = ChartRecord(random, v.ownScore, L, robo.settings.bLevel7TStyle);
 
   // A scoring aim on T20 is not always taken as such.
@@ -62,6 +58,15 @@ int RoboAimZeroOne(RoboState& robo, Random& random, const ZeroOneView& v) {
     }
   }
 
+  return t;
+}
+
+int RoboAimZeroOne(RoboState& robo, Random& random, const ZeroOneView& v) {
+  const int L = TableLevel(v.level);
+  DecideSuperZeroOne(robo, random, v.seat, v.round);
+  const bool super = robo.Seat(v.seat).bRoboSuper;
+  BuildTurnRate(robo, random, RoboGame::kZeroOne, super, v.dartCount);
+  const TargetRecord t = ZeroOneTarget(robo, random, v, super);
   int result = LandZeroOne(robo, random, t, L, super, v.ownScore);
   if (v.dartCount == 2) result = ServiceDart(robo, random, RoboGame::kZeroOne, result, L, v.seg1, v.seg2);
   return ClampAim(result);
