@@ -360,7 +360,7 @@ void Scorer::ClickBtnStart() {
 
 bool Scorer::PrepareMatch() {
   Display& d = display_;
-  FindSoundFiles();
+  if (!simulation_) FindSoundFiles();  // a simulated match plays no sound
   bSplashUp = false;
   d.lblTime.SetText("");
   d.chkCenter.SetChecked(false);
@@ -453,7 +453,7 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
   if (up != 4 && (up == iRoboPlayer || up == iRoboPlayer2)) {
     // The computer player throws: its driver waits for the judging and takes the turn.
     (up == iRoboPlayer ? bRoboTurnA : bRoboTurnB) = true;
-    tmrRoboTurn.SetInterval(1000, NowMs());
+    tmrRoboTurn.SetInterval(simulation_ ? 1 : 1000, NowMs());
     tmrRoboTurn.SetEnabled(true, NowMs());
     return;
   }
@@ -497,7 +497,7 @@ void Scorer::FinishEndGame(bool writeStats) {
   d.btnStart.SetEnabled(true);
   PostLamp('0');
   d.fraOptions.SetEnabled(true);
-  WriteResults(writeStats);
+  if (recordsKept_) WriteResults(writeStats);
   d.btnUtil.SetEnabled(false);
   match_.bResultShown = true;
   tmrMainMenuRefresh.SetEnabled(true, NowMs());

@@ -172,6 +172,12 @@ class Scorer final : public MatchContext {
   void ClearStatsRecord() override;
   void FillStatsCommon() override;
   void WriteResults(bool writeStats);
+  // Off: a match end writes no record file (simulated matches, unless they ask for them).
+  void SetRecordsKept(bool on) { recordsKept_ = on; }
+  // A simulated match: the computer players throw without their pauses (the same turn, all at
+  // once) and the judging is not waited for.
+  void SetSimulation(bool on) { simulation_ = on; }
+  bool Simulation() const { return simulation_; }
   // The STATS.csv lines of the match (with the header when the file does not exist yet).
   std::string StatsRecordsText(int playerCount) const;
   // The rankings as the match leaves HISCORE.ini, written with the match's other records;
@@ -295,6 +301,8 @@ class Scorer final : public MatchContext {
   std::uint64_t titleRevision_ = ~std::uint64_t{0};
   std::string usbIoTitle_;
   RoboDriver roboDriver_{*this};
+  bool recordsKept_ = true;
+  bool simulation_ = false;
 };
 
 // Moves a virtual clock on by ms, running every timer of the scorer that falls due on the way,

@@ -43,6 +43,11 @@ void RoboDriver::Tick() {
   s_.tmrRoboTurn.SetEnabled(false, s_.NowMs());
   if (step_ == Step::kIdle) {
     if (!s_.bRoboTurnA && !s_.bRoboTurnB && !s_.match().bResultShown) {
+      if (s_.Simulation() && (s_.bBusy || s_.tmrStartBusy.Enabled())) {
+        // Without its pauses the turn can be over before START may be pressed again.
+        Schedule(s_.tmrStartBusy.Enabled() ? static_cast<int>(s_.tmrStartBusy.Due() - s_.NowMs()) + 1 : kPollMs);
+        return;
+      }
       s_.tmrRoboTurn.SetInterval(kChangeDelayMs, s_.NowMs());
       s_.tmrRoboTurn.SetEnabled(false, s_.NowMs());
       s_.ClickBtnStart();  // the computer player's PLAYER CHANGE
@@ -60,48 +65,56 @@ void RoboDriver::Tick() {
   Run();
 }
 
+bool RoboDriver::Pause(int ms) {
+  if (s_.Simulation()) return false;
+  Schedule(ms);
+  return true;
+}
+
 void RoboDriver::Run() {
   Display& d = s_.display();
-  switch (step_) {
-    case Step::kIdle:
-      return;
-    case Step::kWarmUp:
-      s_.Pump(0);
-      if (Stopped()) return Finish(true);
-      step_ = Step::kSetUp;
-      return Schedule(kWarmUpMs);
-    case Step::kSetUp: {
-      d.btnStart.SetBackColor(secondRobo_ ? kColorBlueButton : kColorGreen);
-      savedCaption_ = d.btnStart.text;
-      d.btnStart.SetText(secondRobo_ ? "ROBO2 is throwing..." : "ROBO is throwing...");
-      if (!secondRobo_) {
-        d.btnExit.SetEnabled(false);
-        d.btnMenu.SetEnabled(false);
-      }
-      s_.Pump(0);
-      if (Stopped()) return Finish(true);
-      dart_ = 1;
-      polls_ = 0;
-      step_ = Step::kDart;
-      return Schedule(2 * PauseUnit());
+  for (;;) {
+    switch (step_) {
+      case Step::kIdle:
+      case Step::kEnd:
+        return;
+      case Step::kWarmUp:
+        s_.Pump(0);
+        if (Stopped()) return Finish(true);
+        step_ = Step::kSetUp;
+        if (Pause(kWarmUpMs)) return;
+        break;
+      case Step::kSetUp:
+        d.btnStart.SetBackColor(secondRobo_ ? kColorBlueButton : kColorGreen);
+        savedCaption_ = d.btnStart.text;
+        d.btnStart.SetText(secondRobo_ ? "ROBO2 is throwing..." : "ROBO is throwing...");
+        if (!secondRobo_) {
+          d.btnExit.SetEnabled(false);
+          d.btnMenu.SetEnabled(false);
+        }
+        s_.Pump(0);
+        if (Stopped()) return Finish(true);
+        dart_ = 1;
+        polls_ = 0;
+        step_ = Step::kDart;
+        if (Pause(2 * PauseUnit())) return;
+        break;
+      case Step::kDart:
+        if (Stopped()) return Finish(true);
+        if (!WaitForJudging()) return;
+        AimAndFeed();
+        [[fallthrough]];
+      case Step::kFeed:
+        if (!Feed() || !AfterDart()) return;
+        break;
     }
-    case Step::kDart:
-      if (Stopped()) return Finish(true);
-      if (!WaitForJudging()) return;
-      AimAndFeed();
-      return;
-    case Step::kFeed:
-      Feed();
-      return;
-    case Step::kEnd:
-      return;
   }
 }
 
 bool RoboDriver::WaitForJudging() {
   Display& d = s_.display();
   if (d.lblMessage.text == "OK" || d.lblMessage.text == "READY") return true;
-  if (polls_ < (Cricket() ? kPollsCricket : kPollsZeroOne)) {
+  if (!s_.Simulation() && polls_ < (Cricket() ? kPollsCricket : kPollsZeroOne)) {
     ++polls_;
     s_.Pump(0);
     Schedule(kPollMs);
@@ -147,23 +160,26 @@ void RoboDriver::AimAndFeed() {
   }
   attempts_ = 0;
   step_ = Step::kFeed;
-  Feed();
 }
 
-void RoboDriver::Feed() {
+// True when the dart is done with (taken, or lost after its last attempt).
+bool RoboDriver::Feed() {
   const int key = s_.keyCodes().iKeyCode[static_cast<std::size_t>(index_)];
-  if (!s_.InputKeyState(key, 0, true)) {
-    if (++attempts_ < (Cricket() ? kAttemptsCricket : kAttemptsZeroOne)) {
-      s_.Pump(0);
-      if (Stopped()) return Finish(true);
-      return Schedule(s_.settings().Int(Setting::kScanTime));
-    }
+  while (!s_.InputKeyState(key, 0, true)) {
     // Refused every time: the dart is lost and the turn goes on.
+    if (++attempts_ >= (Cricket() ? kAttemptsCricket : kAttemptsZeroOne)) return true;
+    s_.Pump(0);
+    if (Stopped()) {
+      Finish(true);
+      return false;
+    }
+    if (Pause(s_.settings().Int(Setting::kScanTime))) return false;
   }
-  AfterDart();
+  return true;
 }
 
-void RoboDriver::AfterDart() {
+// True when the next dart follows at once.
+bool RoboDriver::AfterDart() {
   Display& d = s_.display();
   const int seat = secondRobo_ ? s_.iRoboPlayer2 : s_.iRoboPlayer;
   const bool super = s_.match().iRound == 1 && s_.roboState.Seat(seat).bRoboSuperShown;
@@ -171,13 +187,17 @@ void RoboDriver::AfterDart() {
   d.btnStart.SetText(std::string(who) + (super ? " is \xE8\xB6\x85strong..." : " is throwing..."));
   if (dart_ < 3) {
     s_.Pump(0);
-    if (Stopped()) return Finish(true);
+    if (Stopped()) {
+      Finish(true);
+      return false;
+    }
     ++dart_;
     polls_ = 0;
     step_ = Step::kDart;
-    return Schedule(2 * PauseUnit());
+    return !Pause(2 * PauseUnit());
   }
   Finish(Stopped());
+  return false;
 }
 
 void RoboDriver::Finish(bool stopped) {
@@ -191,7 +211,7 @@ void RoboDriver::Finish(bool stopped) {
     d.btnMenu.SetEnabled(true);
   }
   step_ = Step::kIdle;
-  if (!stopped) Schedule(PauseUnit() + kChangeDelayMs);
+  if (!stopped) Schedule(s_.Simulation() ? 1 : PauseUnit() + kChangeDelayMs);
 }
 
 void RoboDriver::Abort() {

@@ -23,12 +23,14 @@ class RoboDriver {
 
   void Run();
   bool Stopped() const;
+  // Waits ms before the next step; false when the step follows at once (a simulated pause).
+  bool Pause(int ms);
   void Schedule(int ms);
   int PauseUnit() const;
   bool WaitForJudging();
   void AimAndFeed();
-  void Feed();
-  void AfterDart();
+  bool Feed();
+  bool AfterDart();
   void Finish(bool stopped);
   bool Cricket() const;
   bool SecondRobo() const { return secondRobo_; }

@@ -21,8 +21,9 @@ constexpr int kTypeDialogPauseMs = 500;
 
 bool Scorer::SetUpComputerOpponent() {
   Display& d = display_;
-  const IniFile ini = IniFile::Load(ProgramFile(kRoboIni));
-  for (const RoboIniError& e : LoadRoboLevels(ini, random_, roboState.settings)) host_.MessageBox(e.title, e.text);
+  // Read as it stands now: an edit takes effect at the next match.
+  const std::shared_ptr<const IniFile> ini = IniFile::Cached(ProgramFile(kRoboIni));
+  for (const RoboIniError& e : LoadRoboLevels(*ini, random_, roboState.settings)) host_.MessageBox(e.title, e.text);
   match_.iPlayerMax = 2;
   iRoboPlayer = d.optPlayers[1].checked ? 2 : 1;
   const int human = 3 - iRoboPlayer;
@@ -74,7 +75,7 @@ bool Scorer::SetUpComputerOpponent() {
     if (type > 100) type -= 100;
   }
   iRoboType = type;
-  LoadRoboType(IniFile::Load(ProgramFile(kRoboIni)), type, roboState.settings);
+  LoadRoboType(*IniFile::Cached(ProgramFile(kRoboIni)), type, roboState.settings);
   d.lblDebugValue.SetText(std::to_string(type));
   tmrRoboTurn.SetEnabled(false, NowMs());
   tmrRoboTurn.SetInterval(1000, NowMs());
@@ -84,17 +85,17 @@ bool Scorer::SetUpComputerOpponent() {
 int Scorer::RunRoboDialog(bool typeDialog) {
   iDialogResult = 0;
   const std::filesystem::path file = ProgramFile(kRoboIni);
-  IniFile ini = IniFile::Load(file);
+  const std::shared_ptr<const IniFile> ini = IniFile::Cached(file);
   DialogBoxModel box(0);
   random_.SeedFromClock();
   if (typeDialog) {
     std::array<DialogBoxModel::TypeWeights, 6> weights{};
     for (int t = 0; t <= kRoboTypes; ++t) {
-      const RoboTypeWeights w = ReadRoboTypeWeights(ini, t);
+      const RoboTypeWeights w = ReadRoboTypeWeights(*ini, t);
       weights[static_cast<std::size_t>(t)] = {w.open, w.close, w.push};
     }
     if (iRoboSelect < 0) iRoboSelect = settings_.Int(Setting::kRoboSelect);
-    box.SetupRoboTypeDialog(GetSelectTitle(), weights, ReadTypeRandom(ini), iRoboSelect, random_);
+    box.SetupRoboTypeDialog(GetSelectTitle(), weights, ReadTypeRandom(*ini), iRoboSelect, random_);
   } else {
     box.SetupRoboDialog(GetSelectTitle(), iLastRoboLevel, random_);
   }
@@ -106,8 +107,9 @@ int Scorer::RunRoboDialog(bool typeDialog) {
   const int index = iDialogResult > 100 ? 0 : iDialogResult;
   if (typeDialog) {
     iRoboSelect = index;
-    ini.Set("ROBOTYPE", "TYPE_RANDOM", box.Checked() ? "0" : "1");
-    ini.Save(file);
+    IniFile edited = *ini;
+    edited.Set("ROBOTYPE", "TYPE_RANDOM", box.Checked() ? "0" : "1");
+    edited.Save(file);
   } else {
     iLastRoboLevel = index;
   }
