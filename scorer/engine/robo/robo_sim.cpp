@@ -78,10 +78,13 @@ SimulatedMatch RoboSimulator::Play(const SimulationOptions& o) {
   s.SetRecordsKept(o.keepRecords);
   impl_->host.level = o.roboLevel;
   impl_->host.type = o.type;
-  // START may still be held from the last match's end.
-  AdvanceTime(s, clock, s.settings().Int(Setting::kBusyTime) + 200);
-  s.ClickBtnStart();
+  // START may still be held from the last match's end, or take the result screen away first.
+  for (int attempt = 0; attempt < 3 && s.match().iPlayerNum == 0; ++attempt) {
+    AdvanceTime(s, clock, s.settings().Int(Setting::kBusyTime) + 200);
+    s.ClickBtnStart();
+  }
   if (s.match().iPlayerNum == 0) return result;
+  const std::int64_t start = clock.NowMs();
   const std::int64_t limit = clock.NowMs() + kMatchLimitMs;
   while (!s.match().bResultShown && clock.NowMs() < limit) {
     const std::int64_t due = s.NextDeadline();
@@ -89,21 +92,20 @@ SimulatedMatch RoboSimulator::Play(const SimulationOptions& o) {
     AdvanceTime(s, clock, due - clock.NowMs());
   }
   result.ended = s.match().bResultShown;
-  result.rounds = s.match().iRound;
-  const int robo = s.iRoboPlayer == 1 ? 1 : 2;
+  result.virtualMs = clock.NowMs() - start;
+  const int robo = o.roboFirst ? 1 : 2;
   result.roboStats80 = s.match().stats.sngStats80[robo];
   result.robo2Stats80 = s.match().stats.sngStats80[3 - robo];
   result.roboWon = s.match().strStatsField[kFieldPlayerWin][static_cast<std::size_t>(robo)].starts_with("\xE2\x97\x8B");
   if (o.keepRecords) {
-    // Every line of the match's records has the header's fields, the win marks and its figures.
-    const auto fields = [](const std::string& line) { return std::count(line.begin(), line.end(), ','); };
-    const auto header = fields(BuildStatsHeader());
+    // Every line of the match's records has all its fields, the win marks and its figures.
+    const auto commas = [](const std::string& line) { return std::count(line.begin(), line.end(), ','); };
     std::istringstream lines(s.StatsRecordsText(2));
     int count = 0;
     for (std::string line; std::getline(lines, line);) {
       if (line.empty() || line.starts_with("REC_INDEX")) continue;
       ++count;
-      if (fields(line) != header) result.recordsWellFormed = false;
+      if (commas(line) != kStatsFieldCount - 1) result.recordsWellFormed = false;
     }
     if (count != 2) result.recordsWellFormed = false;
     for (int p = 1; p <= 2; ++p)

@@ -11,7 +11,7 @@ namespace quiverly {
 struct SimulatedMatch {
   bool ended = false;
   bool roboWon = false;
-  int rounds = 0;
+  std::int64_t virtualMs = 0;  // the match's length on the virtual clock
   // The game's 80% figure of each player: points per round in zero-one, marks per round in Cricket.
   double roboStats80 = 0, robo2Stats80 = 0;
   bool recordsWellFormed = true;  // every STATS.csv line written has every field (when kept)
