@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ini_file.h"
+#include "scorer/engine/clock.h"
 #include "scorer/engine/robo/robo_settings.h"
 #include "scorer/engine/robo/strategy.h"
 
