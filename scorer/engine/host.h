@@ -25,6 +25,7 @@ struct NameEntryRequest {
   int focusRow = 1;
   int playerMax = 1;
   bool swapButton = false;                   // "1P ←→ 2P [BULL]" shown
+  bool offerRoboNames = false;               // the lists end with "*ROBO LV1".."*ROBO LV8"
   std::array<bool, 5> rowEnabled{};          // rows 1..4
   std::array<std::string, 25> names{};       // strPlayerName 1..24 as the window starts
   std::string message;                       // red line over the rows ("" = hidden)

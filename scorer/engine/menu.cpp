@@ -503,6 +503,8 @@ void Scorer::DblClickLblPlayerLabel(int index) {
   request.focusRow = index;
   request.playerMax = match_.iPlayerMax;
   request.swapButton = match_.iPlayerMax == 2 && iRoboPlayer == 4;
+  // Against ROBO the other seat may be a second computer player.
+  request.offerRoboNames = allowSecondRobo && iRoboPlayer != 4;
   for (int r = 1; r <= 4; ++r) request.rowEnabled[static_cast<std::size_t>(r)] = r <= match_.iPlayerMax && r != iRoboPlayer;
   request.names = match_.strPlayerName;
   const std::string roboLabel = iRoboPlayer >= 1 && iRoboPlayer <= 2 ? display_.lblPlayerLabel[iRoboPlayer].text : "";
