@@ -302,6 +302,10 @@ class Scorer final : public MatchContext {
   std::string usbIoTitle_;
   RoboDriver roboDriver_{*this};
   bool recordsKept_ = true;
+  // ROBO.ini as last read, and the level tables and messages it gave.
+  std::shared_ptr<const IniFile> roboIni_;
+  RoboSettings roboLevels_;
+  std::vector<RoboIniError> roboIniErrors_;
   bool simulation_ = false;
 };
 

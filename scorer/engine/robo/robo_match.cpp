@@ -21,9 +21,24 @@ constexpr int kTypeDialogPauseMs = 500;
 
 bool Scorer::SetUpComputerOpponent() {
   Display& d = display_;
-  // Read as it stands now: an edit takes effect at the next match.
+  // Read as it stands now: an edit takes effect at the next match. The same file as last time
+  // gives the same tables and messages, so its tables are kept.
   const std::shared_ptr<const IniFile> ini = IniFile::Cached(ProgramFile(kRoboIni));
-  for (const RoboIniError& e : LoadRoboLevels(*ini, random_, roboState.settings)) host_.MessageBox(e.title, e.text);
+  if (ini != roboIni_) {
+    roboIni_ = ini;
+    roboIniErrors_ = LoadRoboLevels(*ini, random_, roboState.settings);
+    roboLevels_ = roboState.settings;
+  } else {
+    const RoboSettings kept = roboLevels_;
+    roboState.settings.dLevelZeroOne = kept.dLevelZeroOne;
+    roboState.settings.dLevelCricket = kept.dLevelCricket;
+    roboState.settings.dBlurZeroOne = kept.dBlurZeroOne;
+    roboState.settings.dBlurCricket = kept.dBlurCricket;
+    roboState.settings.dServiceZeroOne = kept.dServiceZeroOne;
+    roboState.settings.dServiceCricket = kept.dServiceCricket;
+    roboState.settings.bLevel7TStyle = DrawLevel7Style(random_);
+  }
+  for (const RoboIniError& e : roboIniErrors_) host_.MessageBox(e.title, e.text);
   match_.iPlayerMax = 2;
   iRoboPlayer = d.optPlayers[1].checked ? 2 : 1;
   const int human = 3 - iRoboPlayer;
@@ -75,7 +90,7 @@ bool Scorer::SetUpComputerOpponent() {
     if (type > 100) type -= 100;
   }
   iRoboType = type;
-  LoadRoboType(*IniFile::Cached(ProgramFile(kRoboIni)), type, roboState.settings);
+  LoadRoboType(*ini, type, roboState.settings);
   d.lblDebugValue.SetText(std::to_string(type));
   tmrRoboTurn.SetEnabled(false, NowMs());
   tmrRoboTurn.SetInterval(1000, NowMs());
@@ -85,10 +100,11 @@ bool Scorer::SetUpComputerOpponent() {
 int Scorer::RunRoboDialog(bool typeDialog) {
   iDialogResult = 0;
   const std::filesystem::path file = ProgramFile(kRoboIni);
-  const std::shared_ptr<const IniFile> ini = IniFile::Cached(file);
   DialogBoxModel box(0);
   random_.SeedFromClock();
+  std::shared_ptr<const IniFile> ini;
   if (typeDialog) {
+    ini = IniFile::Cached(file);
     std::array<DialogBoxModel::TypeWeights, 6> weights{};
     for (int t = 0; t <= kRoboTypes; ++t) {
       const RoboTypeWeights w = ReadRoboTypeWeights(*ini, t);

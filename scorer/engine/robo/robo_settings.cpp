@@ -102,9 +102,11 @@ std::vector<RoboIniError> LoadRoboLevels(const IniFile& ini, Random& random, Rob
       errors.push_back({kErrorTitle, std::string(sec.name) + "設定に誤りがあります" + kErrorTail});
     }
   }
-  settings.bLevel7TStyle = RoboRandom(random, 100) < 50;
+  settings.bLevel7TStyle = DrawLevel7Style(random);
   return errors;
 }
+
+bool DrawLevel7Style(Random& random) { return RoboRandom(random, 100) < 50; }
 
 RoboTypeWeights ReadRoboTypeWeights(const IniFile& ini, int iType) {
   const std::string head = "TYPE" + std::to_string(iType);

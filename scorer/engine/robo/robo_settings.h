@@ -39,6 +39,9 @@ struct RoboIniError {
 // for the message box.
 std::vector<RoboIniError> LoadRoboLevels(const IniFile& ini, Random& random, RoboSettings& settings);
 
+// The level-7 style of a match: scoring on T20 about half of the time.
+bool DrawLevel7Style(Random& random);
+
 // The ROBO.ini integers of a type's three weights (50 is neutral).
 struct RoboTypeWeights {
   int open = 0, close = 0, push = 0;
