@@ -1,5 +1,6 @@
-// ROBO against ROBO2 in every game kind and option a match against the computer allows, with the
-// records kept: every match ends and writes well-formed record lines. QUIVERLY_ROBO_SOAK sets the
+// ROBO against ROBO2 in every game kind, level, personality and order, with the records kept: every
+// match ends and writes well-formed record lines. (A second computer player leaves no option to
+// choose: both play on the computer's rules.) QUIVERLY_ROBO_SOAK sets the
 // number of matches (default 150).
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ TEST(RoboSoak, EveryMatchEndsWithItsRecords) {
     o.roboLevel = static_cast<int>(pick() % 8) + 1;
     o.robo2Level = static_cast<int>(pick() % 8) + 1;
     o.roboFirst = pick() % 2 == 0;
-    if (o.kind == kCricket) {
-      o.type = static_cast<int>(pick() % 6);
-      o.noOverkill = pick() % 2 == 0;
-    }
+    if (o.kind == kCricket) o.type = static_cast<int>(pick() % 6);
     o.keepRecords = true;
     const SimulatedMatch m = sim.Play(o);
     ASSERT_TRUE(m.ended) << "match " << i << ": kind " << o.kind << ", levels " << o.roboLevel << "/" << o.robo2Level;

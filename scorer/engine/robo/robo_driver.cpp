@@ -54,7 +54,7 @@ void RoboDriver::Tick() {
       return;
     }
     const int kind = s_.match().iGameKind;
-    if (!(IsZeroOne(kind) || kind == kCricket) || (!s_.bRoboTurnA && !s_.bRoboTurnB)) {
+    if (!GameMenuRules(kind).computer.allowed || (!s_.bRoboTurnA && !s_.bRoboTurnB)) {
       s_.bRoboTurnA = s_.bRoboTurnB = false;
       return;
     }

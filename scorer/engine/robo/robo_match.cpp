@@ -49,9 +49,10 @@ bool Scorer::SetUpComputerOpponent() {
   if (d.chkInputName.checked) DblClickLblPlayerLabel(10 + human);
   name = match_.strPlayerName[static_cast<std::size_t>(human)];
   if (name.starts_with(kSecondRoboName)) {
-    // The other seat is thrown by a second computer player, on the computer's rules.
-    d.chkOption[0].SetChecked(true);
-    for (int i = 1; i < 6; ++i) d.chkOption[i].SetChecked(false);
+    // The other seat is thrown by a second computer player: the computer's options alone, with
+    // no choice left to a person (in Cricket that keeps Cut Throat off).
+    const ComputerOptions& computer = GameMenuRules(match_.iGameKind).computer;
+    for (int i = 0; i < 6; ++i) d.chkOption[i].SetChecked(computer.checked.Has(i));
     d.chkRoundExtend.SetChecked(false);
     iRoboPlayer2 = human;
     const unsigned char last = static_cast<unsigned char>(name.back());

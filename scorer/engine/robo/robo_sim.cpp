@@ -72,7 +72,6 @@ SimulatedMatch RoboSimulator::Play(const SimulationOptions& o) {
   if (!s.display().optPlayers[players].checked) s.Click("optPlayers(" + std::to_string(players) + ")");
   if (!s.display().chkRobo.checked) s.Click("chkRobo");
   if (s.display().chkInputName.checked) s.Click("chkInputName");
-  if (o.kind == kCricket && s.display().chkOption[1].checked != o.noOverkill) s.Click("chkOption(1)");
   s.mutableSettings().Set(Setting::kDefName1, "*ROBO LV" + std::to_string(o.robo2Level));
   s.mutableSettings().Set(Setting::kRoboType, o.type != 0 ? "1" : "0");
   s.SetRecordsKept(o.keepRecords);

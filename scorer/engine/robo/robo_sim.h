@@ -22,7 +22,6 @@ struct SimulationOptions {
   int roboLevel = 4;   // seat 2, 1..8
   int robo2Level = 4;  // seat 1, 1..8 (the "*ROBO LV" name of the other seat)
   int type = 0;        // Cricket personality 0..5 (0: no type dialog)
-  bool noOverkill = false;  // Cricket's option that a match against ROBO allows
   bool roboFirst = false;   // ROBO in seat 1, throwing first
   bool keepRecords = false;
 };
