@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "scorer/engine/form_layout.h"
+
 namespace quiverly {
 
 class MatchContext;
 
 struct RoundListPlace {
-  int top = 1080;
-  int left = 120;
-  int height = 6375;
+  int top = kRoundListTallTop;
+  int left = kRoundListLeft;
+  int height = kRoundListTallHeight;
   int width = 0;      // 0: the list's standard width
   bool shown = true;  // false: no room for the list beside this game's board
 };
