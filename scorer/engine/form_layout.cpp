@@ -328,6 +328,16 @@ void PlaceCricketBoard(Display& d, int players, int player) {
   }
 }
 
+void PlaceShootAt(Display& d, int top, bool overScore) {
+  const Placement& line = *PlacementOf("lblShootAt");
+  if (!overScore) {
+    Place(d.lblShootAt, line.left, top, line.width, line.height);
+    return;
+  }
+  const Placement& score = *PlacementOf("lblScore");
+  Place(d.lblShootAt, score.left, top, score.width, score.top + score.height - top);
+}
+
 int CricketRoundListLeft(int players, int player) {
   if (players <= 2) return TempMarksOnRight(players, player) ? kCriColumnLeft[0] : kCriColumnLeft[3];
   return players == 3 ? kCriColumnLeft[3] : -1;

@@ -39,6 +39,11 @@ inline constexpr int kCricketOuterColumnWidth = 3120;
 // The round list of the other games.
 inline constexpr int kRoundListWidth = 3360;
 
+// The target line: one line at `top` above the big score, or, where a game leaves the score empty
+// and writes several lines of target instead (a choice of numbers, a finish), over the score's
+// place and clear of the dart lines.
+void PlaceShootAt(Display& display, int top, bool overScore);
+
 // The three big marks of the marks effect; in cricket they leave the number frame in view.
 void PlaceMarksEffect(Display& display, bool cricket);
 
