@@ -330,11 +330,12 @@ void PlaceCricketBoard(Display& d, int players, int player) {
 
 void PlaceShootAt(Display& d, int top, bool overScore) {
   const Placement& line = *PlacementOf("lblShootAt");
+  const Placement& score = *PlacementOf("lblScore");
   if (!overScore) {
-    Place(d.lblShootAt, line.left, top, line.width, line.height);
+    // The line ends where the big score begins.
+    Place(d.lblShootAt, line.left, top, line.width, top < score.top ? score.top - top : line.height);
     return;
   }
-  const Placement& score = *PlacementOf("lblScore");
   Place(d.lblShootAt, score.left, top, score.width, score.top + score.height - top);
 }
 
