@@ -328,6 +328,17 @@ void PlaceCricketBoard(Display& d, int players, int player) {
   }
 }
 
+void PlaceShootAt(Display& d, int top, bool overScore) {
+  const Placement& line = *PlacementOf("lblShootAt");
+  const Placement& score = *PlacementOf("lblScore");
+  if (!overScore) {
+    // The line ends where the big score begins.
+    Place(d.lblShootAt, line.left, top, line.width, top < score.top ? score.top - top : line.height);
+    return;
+  }
+  Place(d.lblShootAt, score.left, top, score.width, score.top + score.height - top);
+}
+
 int CricketRoundListLeft(int players, int player) {
   if (players <= 2) return TempMarksOnRight(players, player) ? kCriColumnLeft[0] : kCriColumnLeft[3];
   return players == 3 ? kCriColumnLeft[3] : -1;

@@ -50,6 +50,11 @@ inline constexpr int kRoundListTallHeight = 6375;
 inline constexpr int kShootAtTop = 1800;
 inline constexpr int kShootAtCountUpTop = 2000;
 
+// The target line: one line at `top` above the big score, or, where a game leaves the score empty
+// and writes several lines of target instead (a choice of numbers, a finish), over the score's
+// place and clear of the dart lines.
+void PlaceShootAt(Display& display, int top, bool overScore);
+
 // The three big marks of the marks effect; in cricket they leave the number frame in view.
 void PlaceMarksEffect(Display& display, bool cricket);
 

@@ -240,6 +240,9 @@ class LayoutTest : public QObject {
     QTest::newRow("301") << int(k301) << QStringList{"T20", "T19", "S05"};
     QTest::newRow("1501") << int(k1501) << QStringList{"T20", "T19", "S05"};
     QTest::newRow("cricket") << int(kCricket) << QStringList{"T20", "D19", "SBL"};
+    QTest::newRow("cricket count-up") << int(kCricketCountUp) << QStringList{"T20", "DBL", "S05"};
+    QTest::newRow("rotation") << int(kRotation) << QStringList{"S01", "D02", "S05"};
+    QTest::newRow("round the clock") << int(kRoundTheClock) << QStringList{"S20", "T01", "S05"};
   }
   void everyGameWithOneToFourPlayers() {
     QFETCH(int, kind);
@@ -283,6 +286,51 @@ class LayoutTest : public QObject {
       QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && s.display().fraOptions.enabled; }));
       QTest::qWait(200);
     }
+  }
+
+  // The targets that take the place of the big score, and the two-line progress of the player
+  // columns, with four players of the longest names.
+  void targetsInsteadOfTheScore() {
+    AppFixture f({{"SCORE", "DSPALLSCORE", "1"}});
+    Scorer& s = f.s();
+    Display& d = s.display();
+    auto start = [&](int kind, std::initializer_list<int> options) {
+      SelectGame(s, kind, 4);
+      for (int o : options) s.Click("chkOption(" + std::to_string(o) + ")");
+      for (std::size_t p = 1; p <= 4; ++p) s.match().strPlayerName[p] = "WWWWWWWWWWWWW" + std::to_string(p);
+      Press(f, "CHG");
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 1 && !s.bBusy && d.btnStart.enabled; }));
+    };
+    auto leave = [&] {
+      AnswerFirst();
+      s.Click("btnMenu");
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && d.fraOptions.enabled; }));
+      QTest::qWait(200);
+    };
+    // Cricket Count-Up from round 8: any cricket number or the bull.
+    start(kCricketCountUp, {});
+    s.match().iRound = 8;
+    s.ShowShootAt(1);
+    CheckAtEverySize(f, QStringLiteral("cricket count-up, round 8"));
+    leave();
+    // Rotation on the bulls.
+    start(kRotation, {});
+    for (int p = 1; p <= 4; ++p) {
+      d.lblPlayerCount[p].SetText("\nBULL-" + std::to_string(p - 1));
+      d.lblPlayerCount[p].SetFontSize(28);
+      s.match().iScore[p] = 20 + p;
+    }
+    s.ShowShootAt(1);
+    CheckAtEverySize(f, QStringLiteral("rotation on the bulls"));
+    leave();
+    // Round the Clock on the doubles, two hits a number: one player finished, one on the bull.
+    start(kRoundTheClock, {1, 2});
+    s.match().iScore[2] = 225;
+    s.ShowShootAt(2);
+    s.match().iScore[1] = 999;
+    s.ShowShootAt(1);
+    CheckAtEverySize(f, QStringLiteral("round the clock, finished"));
+    leave();
   }
 
   // The statistics screens over a finished match, then the ranking at the menu.

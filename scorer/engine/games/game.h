@@ -36,6 +36,8 @@ class Game {
   virtual bool SetUpHandicap() { return false; }
   // The marks of a player's round for the round list (cricket); -1 when the game counts none.
   virtual int RoundMarks(int /*player*/, int /*round*/) const { return -1; }
+  // False for a game whose rounds have no points worth listing (it counts progress instead).
+  virtual bool ListsRoundPoints() const { return true; }
 
   // ---- The scoreboard ----
   // Sets up the board's hint line (lblShootAt) before the match's first turn.
