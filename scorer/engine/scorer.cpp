@@ -10,6 +10,7 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
 #include "scorer/engine/games/cricket.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/records/result_screen.h"
 
@@ -348,6 +349,7 @@ void Scorer::ClickBtnStart() {
       "  ROUND                                 ROUND SCORE                                   DART");
   display_.lblRoundScore.SetWidth(1095);
   display_.lblRoundScore.SetLeft(6360);
+  PlaceShootAt(display_, 1800, false);
 
   Game* game = GameFor(kind);
   if (!game) {
