@@ -302,8 +302,7 @@ class LayoutTest : public QObject {
       QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 1 && !s.bBusy && d.btnStart.enabled; }));
     };
     auto leave = [&] {
-      AnswerFirst();
-      s.Click("btnMenu");
+      ClickAnsweringFirst(s, "btnMenu");
       QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && d.fraOptions.enabled; }));
       QTest::qWait(200);
     };
