@@ -1,6 +1,7 @@
 #include "scorer/app/frm_dialog_box.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,11 @@ frmDialogBox::frmDialogBox(int result, const KeyCodeMap& keys, QWidget* owner)
   txtRound_->hide();
   txtRound_->installEventFilter(this);
   connect(txtRound_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.SetRoundText(ToUtf8(text)); });
+  chkValue_ = new QCheckBox(this);
+  chkValue_->setObjectName(QStringLiteral("chkValue"));
+  chkValue_->hide();
+  chkValue_->installEventFilter(this);
+  connect(chkValue_, &QCheckBox::toggled, this, [this](bool on) { model_.SetChecked(on); });
   for (int i = 0; i < DialogBoxModel::kButtonCount; ++i) {
     auto* b = new QPushButton(this);
     b->setObjectName(QStringLiteral("btnSelect%1").arg(i));
@@ -64,6 +70,11 @@ void frmDialogBox::SetupRoundDialog(const std::string& caption, const std::strin
   Refresh();
 }
 
+void frmDialogBox::SetModel(const DialogBoxModel& model) {
+  model_ = model;
+  Refresh();
+}
+
 void frmDialogBox::Refresh() {
   setWindowTitle(ToQString(model_.Caption()));
   lblMessage_->setText(ToQString(model_.Message()));
@@ -72,9 +83,18 @@ void frmDialogBox::Refresh() {
     const DialogButton& b = model_.Button(i);
     QPushButton* w = btnSelect_[static_cast<std::size_t>(i)];
     w->setText(ToQString(b.caption));
+    w->setToolTip(ToQString(b.tooltip));
     w->setGeometry(Px(b.left), Px(b.top), Px(DialogBoxModel::kButtonWidth), Px(DialogBoxModel::kButtonHeight));
     w->setVisible(b.visible);
     if (b.visible) bottom = std::max(bottom, b.top + DialogBoxModel::kButtonHeight);
+  }
+  // The type dialog's check box stands below its buttons.
+  chkValue_->setVisible(model_.CheckVisible());
+  if (model_.CheckVisible()) {
+    chkValue_->setText(ToQString(model_.CheckCaption()));
+    if (chkValue_->isChecked() != model_.Checked()) chkValue_->setChecked(model_.Checked());
+    chkValue_->setGeometry(Px(120), Px(bottom + 120), Px(kWidth - 240), Px(300));
+    bottom += 420;
   }
   const bool picker = model_.Mode() == DialogMode::kPicker;
   txtRound_->setVisible(picker);
@@ -104,7 +124,9 @@ void frmDialogBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (firstShow_ && model_.BeepsOnShow()) QApplication::beep();
   firstShow_ = false;
-  if (btnSelect_[0]->isVisible()) btnSelect_[0]->setFocus();
+  QPushButton* focus = btnSelect_[static_cast<std::size_t>(model_.FocusIndex())];
+  if (focus->isVisible()) focus->setFocus();
+  else if (btnSelect_[0]->isVisible()) btnSelect_[0]->setFocus();
 }
 
 void frmDialogBox::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include "scorer/app/board_keys.h"
 #include "scorer/engine/dialogs/dialog_box.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,8 @@ class frmDialogBox : public QDialog, public BoardKeyTarget {
   void SetupDialog(const std::string& caption, const std::string& message, const std::string& button1,
                    const std::string& button2, const std::string& button3);
   void SetupRoundDialog(const std::string& caption, const std::string& message, int iDefault, int iMax, int iMin);
+  // The computer opponent's level or type dialog, prepared by the engine.
+  void SetModel(const DialogBoxModel& model);
 
   int iDialogResult() const { return model_.Result(); }
   // True when a button (or a board key standing for one) gave the answer, not the close box.
@@ -50,6 +53,7 @@ class frmDialogBox : public QDialog, public BoardKeyTarget {
   const KeyCodeMap& keys_;
   QLabel* lblMessage_;
   QLineEdit* txtRound_;
+  QCheckBox* chkValue_;
   std::array<QPushButton*, DialogBoxModel::kButtonCount> btnSelect_{};
   TitledEndpoint* endpoint_;
   bool firstShow_ = true;

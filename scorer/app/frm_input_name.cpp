@@ -24,7 +24,7 @@ namespace quiverly {
 frmInputName::frmInputName(const NameEntryRequest& request, const KeyCodeMap& keys, QWidget* owner)
     : QDialog(owner),
       // The swap request stands while the window loads, so the lists offer the crossed names.
-      model_(request.names, request.swapButton, true, false),
+      model_(request.names, request.swapButton, true, request.offerRoboNames),
       keys_(keys),
       endpoint_(new TitledEndpoint(this)) {
   setObjectName(QStringLiteral("frmInputName"));

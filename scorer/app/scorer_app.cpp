@@ -177,6 +177,15 @@ int ScorerApp::Question(const QuestionRequest& request) {
   return box.iDialogResult();
 }
 
+void ScorerApp::ShowRoboDialog(DialogBoxModel& model) {
+  Mirror();
+  frmDialogBox box(model.Result(), scorer_->keyCodes(), window_.get());
+  box.SetModel(model);
+  box.exec();
+  model = box.Model();
+  Mirror();
+}
+
 int ScorerApp::NumberPicker(const NumberRequest& request) {
   Mirror();
   frmDialogBox box(request.start, scorer_->keyCodes(), window_.get());

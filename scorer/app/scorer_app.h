@@ -56,6 +56,7 @@ class ScorerApp : public QObject, public Host {
   void ShowBaseSettingsWindow(BaseSettingsWindow& window) override;
   void ShowSegmentWindow(SegmentEnableWindow& window) override;
   void ShowRulesWindow(ZeroOneRulesWindow& window) override;
+  void ShowRoboDialog(DialogBoxModel& box) override;
   void ShowHandicapWindow(HandicapWindow& window) override;
   void MessageBox(const std::string& title, const std::string& text) override;
   void Beep() override;

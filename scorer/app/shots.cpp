@@ -46,6 +46,7 @@ class Shooter {
     CricketCountUp();
     Rotation();
     RoundTheClock();
+    RoboMatch();
     app_.Exit();
   }
 
@@ -338,6 +339,29 @@ class Shooter {
     SaveBoard("cricket_putout");
     WithModal("question_menu", [this] { s_.Click("btnMenu"); },
               [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
+    app_.Pump(600);
+  }
+
+  // 501 against the computer: its level dialog, then ROBO's turn with the green button.
+  void RoboMatch() {
+    if (s_.match().bResultShown || s_.iResultTicks != 0) Change();
+    app_.Pump(600);
+    for (int i = 0; i < 16 && s_.match().iGameKind != k501; ++i) s_.ClickBtnGameChg(1);
+    s_.Click("optPlayers(1)");
+    if (!s_.display().chkRobo.checked) s_.Click("chkRobo");
+    app_.Pump(300);
+    SaveBoard("robo_menu");
+    WithModal("robo_level", [this] { Change(); }, [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(5); });
+    app_.Pump(s_.settings().Int(Setting::kBusyTime));
+    for (const char* dart : {"T20", "S20", "S05"}) Dart(dart);
+    Change();
+    // One second to the turn, one more to the green button, then ROBO's first dart.
+    app_.Pump(2200 + (s_.settings().Int(Setting::kRoboInterval) + s_.settings().Int(Setting::kScanTime)));
+    SaveBoard("robo_throwing");
+    app_.Pump(8000);
+    WithModal("question_menu_robo", [this] { s_.Click("btnMenu"); },
+              [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
+    if (s_.display().chkRobo.checked) s_.Click("chkRobo");
     app_.Pump(600);
   }
 

@@ -25,6 +25,7 @@ struct NameEntryRequest {
   int focusRow = 1;
   int playerMax = 1;
   bool swapButton = false;                   // "1P ←→ 2P [BULL]" shown
+  bool offerRoboNames = false;               // the lists end with "*ROBO LV1".."*ROBO LV8"
   std::array<bool, 5> rowEnabled{};          // rows 1..4
   std::array<std::string, 25> names{};       // strPlayerName 1..24 as the window starts
   std::string message;                       // red line over the rows ("" = hidden)
@@ -41,6 +42,7 @@ class ZeroOneRulesWindow;
 class HandicapWindow;
 class BaseSettingsWindow;
 class SegmentEnableWindow;
+class DialogBoxModel;
 
 class Host {
  public:
@@ -58,6 +60,9 @@ class Host {
   virtual void ShowHandicapWindow(HandicapWindow& window);
   virtual void ShowBaseSettingsWindow(BaseSettingsWindow& window);
   virtual void ShowSegmentWindow(SegmentEnableWindow& window);
+  // The computer opponent's level or type dialog, modal until a button (or a board key standing
+  // for one) answers or the box is closed; the answer stays in the model.
+  virtual void ShowRoboDialog(DialogBoxModel& box);
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
   virtual void Beep() = 0;
 

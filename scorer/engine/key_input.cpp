@@ -151,7 +151,7 @@ void Scorer::TimerKeyScan() {
 bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   if (bEnded) return false;
   display_.lblDebug.SetText("KeyCode:" + std::to_string(keyCode));
-  if (bRoboTurnA && !bRobo) return false;
+  if ((bRoboTurnA || bRoboTurnB) && !bRobo) return false;
   if (IsStartKey(keyCode)) {
     if (match_.iTurnDone != 0 || !tmrKeyJudge.Enabled()) {
       RunStartKey();

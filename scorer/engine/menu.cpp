@@ -344,8 +344,7 @@ void Scorer::ClickBtnMenu() {
       }
     }
     bAbortMatch = true;
-    tmrRoboTurn.SetEnabled(false, NowMs());
-    bRoboTurnA = false;
+    roboDriver_.Abort();
     ShowMainMenu();
     d.btnStart.SetBackColor(kColorButtonFace);
     match_.iTurnDone = 0;
@@ -359,7 +358,7 @@ void Scorer::ClickBtnMenu() {
 void Scorer::ClickBtnUtil() {
   // The round reset belongs to the games that can take a turn back (Zero-One and Cricket);
   // every other game ignores the button.
-  if (bRoboTurnA) return;
+  if (bRoboTurnA || bRoboTurnB) return;
   Game* game = GameFor(match_.iGameKind);
   if (!game || !game->HasRoundReset() || match_.iPlayerNum == 0) return;
   const bool veryStart = match_.iPlayerNum == 1 && match_.iRound == 1 && match_.iDartCount == 0;
@@ -470,6 +469,8 @@ void Scorer::DblClickLblPlayerLabel(int index) {
   request.focusRow = index;
   request.playerMax = match_.iPlayerMax;
   request.swapButton = match_.iPlayerMax == 2 && iRoboPlayer == 4;
+  // Against ROBO the other seat may be a second computer player.
+  request.offerRoboNames = allowSecondRobo && iRoboPlayer != 4;
   for (int r = 1; r <= 4; ++r) request.rowEnabled[static_cast<std::size_t>(r)] = r <= match_.iPlayerMax && r != iRoboPlayer;
   request.names = match_.strPlayerName;
   const std::string roboLabel = iRoboPlayer >= 1 && iRoboPlayer <= 2 ? display_.lblPlayerLabel[iRoboPlayer].text : "";

@@ -9,6 +9,7 @@
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
+#include "scorer/engine/games/cricket.h"
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/records/result_screen.h"
@@ -260,7 +261,7 @@ void Scorer::RunTimer(EngineTimer& timer) {
   else if (&timer == &tmrStartBusy) TimerStartBusy();
   else if (&timer == &tmrBlink) TimerBlink();
   else if (&timer == &tmrMainMenuRefresh) TimerMainMenuRefresh();
-  else if (&timer == &tmrRoboTurn) tmrRoboTurn.SetEnabled(false, NowMs());  // no computer opponent in these games
+  else if (&timer == &tmrRoboTurn) roboDriver_.Tick();
 }
 
 void Scorer::Pump(int ms) { host_.Pump(ms < 0 ? 0 : ms); }
@@ -328,7 +329,7 @@ void Scorer::CloseResultScreen(bool enableStart) {
 }
 
 void Scorer::ClickBtnStart() {
-  if (bEnded || bBusy || tmrStartBusy.Enabled() || bRoboTurnA || bNameEntryOpen) return;
+  if (bEnded || bBusy || tmrStartBusy.Enabled() || bRoboTurnA || bRoboTurnB || bNameEntryOpen) return;
   if (match_.bResultShown || iResultTicks != 0) {
     CloseResultScreen(true);
     return;
@@ -341,7 +342,7 @@ void Scorer::ClickBtnStart() {
   tmrStartBusy.SetEnabled(true, NowMs());
   display_.lblMarkEffect.SetVisible(false);
   match_.bAwardThisTurn.fill(false);
-  if (match_.iPlayerNum == 0) PrepareMatch();
+  if (match_.iPlayerNum == 0 && !PrepareMatch()) return;
 
   const int kind = match_.iGameKind;
   display_.lblHeader[1].SetText(
@@ -359,9 +360,9 @@ void Scorer::ClickBtnStart() {
   game->StartTurn(false);
 }
 
-void Scorer::PrepareMatch() {
+bool Scorer::PrepareMatch() {
   Display& d = display_;
-  FindSoundFiles();
+  if (!simulation_) FindSoundFiles();  // a simulated match plays no sound
   bSplashUp = false;
   d.lblTime.SetText("");
   d.chkCenter.SetChecked(false);
@@ -376,6 +377,8 @@ void Scorer::PrepareMatch() {
   iRoboPlayer = 4;
   iRoboPlayer2 = 4;
   iRoboLevel = 0;
+  iRoboLevel2 = 0;
+  for (RoboSeat& seat : roboState.seats) seat.bRoboLevel8 = false;
   match_.bLowScore = match_.bMultiple = match_.bMultiple2 = false;
   d.lblScoreAll.SetText("");
   // The cricket marks stand outside the cricket frames: only a cricket match shows them.
@@ -392,7 +395,11 @@ void Scorer::PrepareMatch() {
   match_.iPlayerMax = 1;
   for (int i = 1; i <= 4; ++i)
     if (d.optPlayers[i].checked) match_.iPlayerMax = i;
-  if (d.chkInputName.checked) DblClickLblPlayerLabel(11);
+  if (d.chkRobo.checked) {
+    if (!SetUpComputerOpponent()) return false;
+  } else if (d.chkInputName.checked) {
+    DblClickLblPlayerLabel(11);
+  }
   match_.dtGameStart = LocalNow();
   timeTextDue_ = 0;
   timeTextMinute_ = -1;
@@ -410,7 +417,7 @@ void Scorer::PrepareMatch() {
   for (int j = 0; j <= 4; ++j) d.lblCuAwards[j].SetVisible(false);
   for (int j = 1; j <= 3; ++j) d.picEffect[j].SetVisible(false);
   host_.StopSound();
-  d.lblFooter.SetText("START");
+  d.lblFooter.SetText(iRoboPlayer != 4 ? "v.s.ROBO START" : "START");
   for (int j = 1; j <= 4; ++j) {
     match_.iScore[j] = 0;
     match_.iRoundStartScore[j] = 0;
@@ -424,6 +431,7 @@ void Scorer::PrepareMatch() {
   ApplyNumLockPlay();
   Pump(0);
   tmrKeyScan.SetEnabled(true, NowMs());
+  return true;
 }
 
 void Scorer::OpenTurnControls(bool utilEnabled) {
@@ -443,6 +451,14 @@ void Scorer::BeginTurnHold(bool bRetry, bool firstTurn) {
   tmrKeyJudge.SetInterval(settings_.Int(Setting::kRemoveTime), NowMs());
   if (!bRetry) PlaySoundById(firstTurn ? kSndStart : kSndChange);
   display_.lblFooter.SetText(PlayerLabel(match_.iPlayerNum) + ": THROW DARTS");
+  const int up = match_.iPlayerNum;
+  if (up != 4 && (up == iRoboPlayer || up == iRoboPlayer2)) {
+    // The computer player throws: its driver waits for the judging and takes the turn.
+    (up == iRoboPlayer ? bRoboTurnA : bRoboTurnB) = true;
+    tmrRoboTurn.SetInterval(simulation_ ? 1 : 1000, NowMs());
+    tmrRoboTurn.SetEnabled(true, NowMs());
+    return;
+  }
   if (settings_.On(Setting::kHoldAddChange)) {
     Sleep(settings_.Int(Setting::kScanTime));
   } else {
@@ -483,12 +499,14 @@ void Scorer::FinishEndGame(bool writeStats) {
   d.btnStart.SetEnabled(true);
   PostLamp('0');
   d.fraOptions.SetEnabled(true);
-  WriteResults(writeStats);
+  if (recordsKept_) WriteResults(writeStats);
   d.btnUtil.SetEnabled(false);
   match_.bResultShown = true;
   tmrMainMenuRefresh.SetEnabled(true, NowMs());
   d.picBackFrame.SetBackColor(kColorBlack);
 }
+
+CricketGame* Scorer::cricket() { return dynamic_cast<CricketGame*>(GameFor(kCricket)); }
 
 Game* Scorer::GameFor(int kind) {
   if (kind < 0 || kind > kGameKindCount) return nullptr;

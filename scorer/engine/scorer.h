@@ -21,6 +21,8 @@
 #include "scorer/engine/sounds.h"
 #include "scorer/engine/games/match_context.h"
 #include "scorer/engine/match_record.h"
+#include "scorer/engine/robo/robo_driver.h"
+#include "scorer/engine/robo/throw_model.h"
 
 namespace quiverly {
 
@@ -34,6 +36,7 @@ inline constexpr int kMaxExtendedRounds = 1000;
 int StoredRoundCount(const IniFile& ini, int kind, int low, int high);
 
 class Game;
+class CricketGame;
 enum class Confirmation;
 class IniFile;
 
@@ -122,7 +125,14 @@ class Scorer final : public MatchContext {
   int iRoboPlayer = 4;
   int iRoboPlayer2 = 4;
   int iRoboLevel = 0;
+  int iRoboLevel2 = 0;
   bool bRoboTurnA = false;
+  bool bRoboTurnB = false;
+  int iRoboType = 0;
+  // The computer opponent's tables and seats, and the dialog choices remembered for the run.
+  RoboState roboState;
+  int iLastRoboLevel = 0;
+  int iRoboSelect = -1;  // -1: the ROBOSELECT setting
   bool bAbortMatch = false;
   bool bMiddleForDiddle = false;
   bool bAltView = false;    // the statistics screen shows its second view
@@ -163,6 +173,12 @@ class Scorer final : public MatchContext {
   void ClearStatsRecord() override;
   void FillStatsCommon() override;
   void WriteResults(bool writeStats);
+  // Off: a match end writes no record file (simulated matches, unless they ask for them).
+  void SetRecordsKept(bool on) { recordsKept_ = on; }
+  // A simulated match: the computer players throw without their pauses (the same turn, all at
+  // once) and the judging is not waited for.
+  void SetSimulation(bool on) { simulation_ = on; }
+  bool Simulation() const { return simulation_; }
   // The STATS.csv lines of the match (with the header when the file does not exist yet).
   std::string StatsRecordsText(int playerCount) const;
   // The rankings as the match leaves HISCORE.ini, written with the match's other records;
@@ -201,6 +217,9 @@ class Scorer final : public MatchContext {
   NameEntryResult RunNameEntry(const NameEntryRequest& request);
   ResultScreen* resultScreen() override { return resultScreen_; }
   std::string PlayerLabel(int player) const override;
+  ComputerSeats Computers() const override { return {iRoboPlayer, iRoboLevel, iRoboPlayer2, iRoboLevel2}; }
+  // The cricket rules while they are loaded (the computer opponent reads their marks).
+  CricketGame* cricket();
 
  private:
   void LoadGameTable();
@@ -237,7 +256,10 @@ class Scorer final : public MatchContext {
   void FocusBtnStart();
   void ClickSegmentButton(int index, bool pumpAround);
   void StuckDialog();
-  void PrepareMatch();
+  // False when the match does not start (a computer opponent's dialog closed without a choice).
+  bool PrepareMatch();
+  bool SetUpComputerOpponent();
+  int RunRoboDialog(bool typeDialog);
   Game* GameFor(int kind);
   void DispatchDart(const std::string& seg, int player, int round, int dart);
   std::string StatsLine(int player) const;
@@ -279,6 +301,13 @@ class Scorer final : public MatchContext {
   std::uint64_t readyRevision_ = ~std::uint64_t{0};  // lblMessage as the last key-scan tick left it
   std::uint64_t titleRevision_ = ~std::uint64_t{0};
   std::string usbIoTitle_;
+  RoboDriver roboDriver_{*this};
+  bool recordsKept_ = true;
+  // ROBO.ini as last read, and the level tables and messages it gave.
+  std::shared_ptr<const IniFile> roboIni_;
+  RoboSettings roboLevels_;
+  std::vector<RoboIniError> roboIniErrors_;
+  bool simulation_ = false;
 };
 
 // Moves a virtual clock on by ms, running every timer of the scorer that falls due on the way,

@@ -10,6 +10,7 @@
 
 #include "common/key_codes.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/dialogs/dialog_box.h"
 #include "scorer/engine/quiet_host.h"
 #include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
@@ -22,7 +23,7 @@ namespace quiverly::script {
 namespace {
 
 struct Answer {
-  enum class Kind { kNumber, kButton, kNames, kSwap, kOptions, kRules, kHandicap } kind = Kind::kNumber;
+  enum class Kind { kNumber, kButton, kNames, kSwap, kOptions, kRules, kHandicap, kRoboLevel, kRoboType } kind = Kind::kNumber;
   int number = 0;
   std::vector<std::string> names;  // names, or the steps taken in an options frame
   int line = 0;
@@ -108,6 +109,17 @@ class ScriptHost final : public QuietHost {
   }
   void ShowHandicapWindow(HandicapWindow& w) override {
     RunFrame(w, Answer::Kind::kHandicap, "handicap window", [&] { w.ClickCancel(); });
+  }
+  // The level and type dialogs: the queued button is clicked; "random" on a type answer unchecks
+  // the faithful-personality box first.
+  void ShowRoboDialog(DialogBoxModel& box) override {
+    const bool type = box.Mode() == DialogMode::kRoboType;
+    if (auto a = Take(type ? Answer::Kind::kRoboType : Answer::Kind::kRoboLevel, type ? "type dialog" : "level dialog")) {
+      if (type) box.SetChecked(a->names.empty());
+      if (!box.Click(a->number))
+        throw ScriptError("the " + std::string(type ? "type" : "level") + " dialog has no button " +
+                          std::to_string(a->number) + " (answer queued at line " + std::to_string(a->line) + ")");
+    }
   }
   const KeyCodeMap* keys = nullptr;
   std::string failure;  // an expectation inside an options frame that did not hold
@@ -308,6 +320,15 @@ class Runner {
         a.names.push_back(Trim(rest.substr(7)));
       } else if (rest == "swap") {
         a.kind = Answer::Kind::kSwap;
+      } else if (rest.rfind("level ", 0) == 0 || rest.rfind("type ", 0) == 0) {
+        const bool type = rest.rfind("type ", 0) == 0;
+        a.kind = type ? Answer::Kind::kRoboType : Answer::Kind::kRoboLevel;
+        std::istringstream words(rest.substr(type ? 5 : 6));
+        std::string number, mode;
+        words >> number >> mode;
+        a.number = static_cast<int>(ParseNumber(number, "a dialog button"));
+        if (type && mode == "random") a.names.push_back(mode);
+        else if (!mode.empty()) throw ScriptError("after the type's button only \"random\" may follow");
       } else if (rest.rfind("rules", 0) == 0 || rest.rfind("handicap", 0) == 0 || rest.rfind("options", 0) == 0) {
         const bool rules = rest.rfind("rules", 0) == 0;
         const bool options = rest.rfind("options", 0) == 0;
@@ -428,6 +449,9 @@ Script lines, one command a line; '#' starts a comment line:
                           Cancel, O K ...); a box without that button stops the script
   answer names A|B|C|D    queue the next name entry: the names of rows 1..4 (an empty field keeps the name)
   answer swap             queue the next name entry: its swap button "1P <-> 2P" pressed
+  answer level N          queue the computer opponent's level dialog: button N (1..8 "LEVEL N", 0 "???")
+  answer type N [random]  queue its type dialog (Cricket, ROBOTYPE on): button N (1..5, 0 "???"); random
+                          unchecks "faithful to its personality" (TYPE_RANDOM=1)
   answer options STEP...  queue the next options window (btnSetting or a double click on lblGameType: the
                           base settings; btnSpecial or S09: the segment enable frame), then OK
   answer rules STEP...    queue the next per-player rules window (zero-one, several players), then OK

@@ -6,6 +6,8 @@
 #include "common/key_codes.h"
 #include "common/numbers.h"
 #include "common/titles.h"
+#include "scorer/engine/clock.h"
+#include "scorer/engine/host.h"
 
 namespace quiverly {
 namespace {
@@ -29,7 +31,7 @@ void DialogBoxModel::SetupDialog(const std::string& caption, const std::string& 
   // Lefts by the number of buttons: one centred, two apart, three across.
   static constexpr int kLefts[4][3] = {{0, 0, 0}, {1560, 0, 0}, {600, 2400, 0}, {120, 1560, 3000}};
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    buttons_[i] = {texts[i], true, kLefts[texts.size()][i], kButtonTop};
+    buttons_[i] = {texts[i], true, kLefts[texts.size()][i], kButtonTop, ""};
   }
 }
 
@@ -42,11 +44,52 @@ void DialogBoxModel::SetupRoundDialog(const std::string& caption, const std::str
   max_ = iMax;
   min_ = iMin;
   roundText_ = std::to_string(iDefault);
-  buttons_[0] = {"O K", true, 1560, 1080};
-  buttons_[1] = {" +1 (S06)", true, 3000, 1080};
-  buttons_[2] = {" -1 (S11)", true, 120, 1080};
-  buttons_[3] = {"+10 (S20)", true, 3000, 600};
-  buttons_[4] = {"-10 (S03)", true, 120, 600};
+  buttons_[0] = {"O K", true, 1560, 1080, ""};
+  buttons_[1] = {" +1 (S06)", true, 3000, 1080, ""};
+  buttons_[2] = {" -1 (S11)", true, 120, 1080, ""};
+  buttons_[3] = {"+10 (S20)", true, 3000, 600, ""};
+  buttons_[4] = {"-10 (S03)", true, 120, 600, ""};
+}
+
+void DialogBoxModel::SetupRoboDialog(const std::string& caption, int lastChoice, Random& random) {
+  buttons_ = {};
+  caption_ = caption;
+  message_.clear();
+  mode_ = DialogMode::kRoboLevel;
+  random_ = &random;
+  checkVisible_ = false;
+  static constexpr int kTops[3] = {120, 600, 1080};
+  static constexpr int kLefts[3] = {120, 1560, 3000};
+  static constexpr int kOrder[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+  for (int slot = 0; slot < 9; ++slot) {
+    const int i = kOrder[slot];
+    buttons_[static_cast<std::size_t>(i)] = {i == 0 ? "???" : "LEVEL " + std::to_string(i), true, kLefts[slot % 3],
+                                             kTops[slot / 3], ""};
+  }
+  focus_ = lastChoice >= 0 && lastChoice <= 8 ? lastChoice : 0;
+}
+
+void DialogBoxModel::SetupRoboTypeDialog(const std::string& caption, const std::array<TypeWeights, 6>& weights,
+                                         bool typeRandom, int select, Random& random) {
+  buttons_ = {};
+  caption_ = caption;
+  message_.clear();
+  mode_ = DialogMode::kRoboType;
+  random_ = &random;
+  checkVisible_ = true;
+  checkCaption_ = "\xE3\x83\xAD\xE3\x83\x9C\xE3\x81\xAF\xE6\x80\xA7\xE6\xA0\xBC\xE3\x81\xAB\xE5\xBF\xA0\xE5\xAE\x9F"
+                  "\xE3\x81\xAA\xE6\x94\xBB\xE3\x82\x81\xE3\x82\x92\xE3\x81\x99\xE3\x82\x8B";
+  checked_ = !typeRandom;
+  static constexpr int kLefts[3] = {120, 1560, 3000};
+  static constexpr int kOrder[6] = {1, 2, 3, 4, 5, 0};
+  for (int slot = 0; slot < 6; ++slot) {
+    const int i = kOrder[slot];
+    const TypeWeights& w = weights[static_cast<std::size_t>(i)];
+    buttons_[static_cast<std::size_t>(i)] = {
+        i == 0 ? "???" : "TYPE " + std::to_string(i), true, kLefts[slot % 3], slot < 3 ? 120 : 600,
+        "Open:" + std::to_string(w.open) + " Close:" + std::to_string(w.close) + " Push:" + std::to_string(w.push)};
+  }
+  focus_ = select >= 0 && select <= 5 ? select : 1;
 }
 
 int DialogBoxModel::RoundValue() const {
@@ -60,6 +103,15 @@ void DialogBoxModel::ShowRound(int value) {
 
 bool DialogBoxModel::Click(int index) {
   if (index < 0 || index >= kButtonCount || !buttons_[static_cast<std::size_t>(index)].visible) return false;
+  if (mode_ == DialogMode::kRoboLevel || mode_ == DialogMode::kRoboType) {
+    iDialogResult_ = index;
+    if (index == 0 && random_ != nullptr) {
+      // "???": a level 1..7 or a type 1..4 that the scoreboard keeps hidden.
+      const int range = mode_ == DialogMode::kRoboLevel ? 7 : 4;
+      iDialogResult_ = static_cast<int>(range * random_->Next() + 1) + 100;
+    }
+    return true;
+  }
   if (mode_ != DialogMode::kPicker) {
     iDialogResult_ = index;
     return true;
@@ -91,6 +143,18 @@ bool DialogBoxModel::KeyUp(int keyCode, const KeyCodeMap& keys) {
       if (keys.Is(keyCode, SingleKey(20))) return Click(3);
       if (keys.Is(keyCode, SingleKey(3))) return Click(4);
       return false;
+    case DialogMode::kRoboLevel:
+    case DialogMode::kRoboType:
+      for (int n = 1; n <= 8; ++n) {
+        if (!keys.Is(keyCode, SingleKey(n))) continue;
+        if (buttons_[static_cast<std::size_t>(n)].visible) return Click(n);
+        if (n == 6 && mode_ == DialogMode::kRoboType) checked_ = !checked_;
+        return false;
+      }
+      if (keys.Is(keyCode, SingleKey(9)) || keys.Is(keyCode, SingleKey(10))) return Click(0);
+      if (start) return Click(focus_);
+      if (keys.Is(keyCode, kIdxRST)) return Click(1);
+      return false;
     case DialogMode::kMessage:
       for (int n : {1, 2, 3, 4, 5, 7, 8}) {
         if (keys.Is(keyCode, SingleKey(n))) return Click(n);
@@ -103,4 +167,9 @@ bool DialogBoxModel::KeyUp(int keyCode, const KeyCodeMap& keys) {
   return false;
 }
 
+}  // namespace quiverly
+
+namespace quiverly {
+// A host without the box closes it unanswered.
+void Host::ShowRoboDialog(DialogBoxModel&) {}
 }  // namespace quiverly

@@ -9,14 +9,17 @@
 namespace quiverly {
 
 struct KeyCodeMap;
+class Random;
 
-enum class DialogMode { kMessage, kPicker, kStuck };
+// kRoboLevel and kRoboType: the computer opponent's level and personality choices.
+enum class DialogMode { kMessage, kPicker, kStuck, kRoboLevel, kRoboType };
 
 struct DialogButton {
   std::string caption;
   bool visible = false;
   int left = 0;  // twips
   int top = 0;
+  std::string tooltip;
 };
 
 class DialogBoxModel {
@@ -31,6 +34,16 @@ class DialogBoxModel {
   void SetupDialog(const std::string& caption, const std::string& message, const std::string& button1,
                    const std::string& button2, const std::string& button3);
   void SetupRoundDialog(const std::string& caption, const std::string& message, int iDefault, int iMax, int iMin);
+  // The level dialog: LEVEL 1..8 and "???" (a level drawn at random, answered as 101..107).
+  // lastChoice (0..8) has the focus.
+  void SetupRoboDialog(const std::string& caption, int lastChoice, Random& random);
+  // The type dialog: TYPE 1..5 and "???" (a type 1..4 drawn at random, answered as 101..104);
+  // tooltips carry each type's weights, the check box asks for a faithful personality.
+  struct TypeWeights {
+    int open = 0, close = 0, push = 0;
+  };
+  void SetupRoboTypeDialog(const std::string& caption, const std::array<TypeWeights, 6>& weights, bool typeRandom,
+                           int select, Random& random);
 
   // A click on btnSelect(index). Returns true when the answer is given and the window closes.
   bool Click(int index);
@@ -40,13 +53,20 @@ class DialogBoxModel {
   void SetRoundText(const std::string& text) { roundText_ = text; }
 
   int Result() const { return iDialogResult_; }
+  // The button that has the focus when the box opens.
+  int FocusIndex() const { return focus_; }
+  // chkValue, shown by the type dialog.
+  bool CheckVisible() const { return checkVisible_; }
+  bool Checked() const { return checked_; }
+  void SetChecked(bool on) { checked_ = on; }
+  const std::string& CheckCaption() const { return checkCaption_; }
   DialogMode Mode() const { return mode_; }
   const std::string& Caption() const { return caption_; }
   const std::string& Message() const { return message_; }
   const std::string& RoundText() const { return roundText_; }
   const DialogButton& Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
   // The question beep sounds on the first showing of every box but the picker.
-  bool BeepsOnShow() const { return mode_ != DialogMode::kPicker; }
+  bool BeepsOnShow() const { return mode_ == DialogMode::kMessage || mode_ == DialogMode::kStuck; }
 
  private:
   int RoundValue() const;
@@ -59,6 +79,11 @@ class DialogBoxModel {
   std::string roundText_;
   int max_ = 0;
   int min_ = 0;
+  int focus_ = 0;
+  bool checkVisible_ = false;
+  bool checked_ = false;
+  std::string checkCaption_;
+  Random* random_ = nullptr;
   std::array<DialogButton, kButtonCount> buttons_{};
 };
 

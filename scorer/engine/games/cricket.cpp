@@ -476,6 +476,7 @@ void CricketGame::GetCricketStats(int a, int r) {
 }
 
 void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
+  const ComputerSeats computers = s_.Computers();
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
@@ -518,7 +519,7 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
     m.stats.iRankValue[p] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
 
     std::string text =
-        ResultHead(name + (m.bHandicap ? " [Handycap]" : ""), p, d.lblPlayerLabel[p].text, p == winner, m.iScore[p]);
+        ResultHead(name + (m.bHandicap ? " [Handycap]" : ""), p, d.lblPlayerLabel[p].text, p == winner, m.iScore[p], &computers);
     text += " STATS:" + stats80 + " (80%STATS[Mark Per Round])" + kCrLf;
     std::string vsField;
     if (m.iPlayerMax == 2) AppendVsLines(st, p, 1, text, vsField);
@@ -535,7 +536,7 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
     m.strResultText[p] = text;
 
-    SetCommonFields(m, p, m.bCutThroat ? "SCR_SC_" : "SCR_SN_", name, p == winner);
+    SetCommonFields(m, p, m.bCutThroat ? "SCR_SC_" : "SCR_SN_", name, p == winner, &computers);
     set(kFieldMarkAvg80, stats80);
     set(kFieldMarkAvg100, ave);
     set(kFieldRound, std::to_string(r));

@@ -16,6 +16,11 @@ class Random;
 class ResultScreen;
 class ScorerSettings;
 
+// The computer players of the match: ROBO's seat and level, and ROBO2's (seat 4 = none).
+struct ComputerSeats {
+  int seat = 4, level = 0, seat2 = 4, level2 = 0;
+};
+
 class MatchContext {
  public:
   virtual ~MatchContext() = default;
@@ -33,6 +38,7 @@ class MatchContext {
   virtual void ShowRoundList(int player, int round, int dart, bool newTurn) = 0;
   virtual std::string FormatRoundLabel(int round, int maxRound) const = 0;
   virtual std::string PlayerLabel(int player) const = 0;
+  virtual ComputerSeats Computers() const = 0;
   // The game label greyed and the player choice hidden while a match runs.
   virtual void ShowMatchRunning() = 0;
   // The active player's marks blink again.

@@ -56,9 +56,13 @@ void TakeRoundAverages(MatchRecord& m, bool full, const RoundFigures& f) {
   }
 }
 
-std::string ResultHead(const std::string& gameLine, int player, const std::string& label, bool winner, int score) {
+std::string ResultHead(const std::string& gameLine, int player, const std::string& label, bool winner, int score,
+                       const ComputerSeats* computers) {
   std::string text = gameLine + kCrLf;
-  text += "Player:" + std::to_string(player) + " (" + label + ")" + (winner ? " [WIN]" : "") + kCrLf;
+  if (computers && computers->seat != 4 && player == computers->seat)
+    text += "RoboLV:" + std::to_string(computers->level) + (winner ? " [WIN]" : "") + kCrLf;
+  else
+    text += "Player:" + std::to_string(player) + " (" + label + ")" + (winner ? " [WIN]" : "") + kCrLf;
   text += " SCORE:" + std::to_string(score) + kCrLf;
   return text;
 }
@@ -88,12 +92,19 @@ void SetField(MatchRecord& m, int field, int player, std::string value) {
   m.strStatsField[field][player] = std::move(value);
 }
 
-void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner) {
+void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner,
+                     const ComputerSeats* computers) {
   SetField(m, kFieldGameKind, player, code);
   SetField(m, kFieldGameName, player, name);
   SetField(m, kFieldPlayerNum, player, std::to_string(player));
   SetField(m, kFieldPlayerMax, player, std::to_string(m.iPlayerMax));
-  SetField(m, kFieldPlayerWin, player, std::string(winner ? kWinMark : kLoseMark));
+  std::string win(winner ? kWinMark : kLoseMark);
+  if (computers && computers->seat != 4) {
+    const bool isComputer = player == computers->seat;
+    win += "R" + std::to_string(isComputer ? computers->level2 : computers->level);
+    if (isComputer) SetField(m, kFieldTemp01, player, "ROBO:" + std::to_string(computers->level));
+  }
+  SetField(m, kFieldPlayerWin, player, win);
   SetField(m, kFieldScore, player, std::to_string(m.iScore[player]));
   for (int field : {kFieldScoreAvg80, kFieldScoreAvg100, kFieldMarkAvg80, kFieldMarkAvg100, kFieldDarts, kFieldDartsHit,
                     kFieldDartsLost, kFieldHitPer})

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "scorer/engine/match_record.h"
+#include "scorer/engine/games/match_context.h"
 
 namespace quiverly {
 
@@ -39,7 +40,9 @@ struct RoundFigures {
 void TakeRoundAverages(MatchRecord& m, bool full, const RoundFigures& figures);
 
 // The first lines of a player's result text: the game, the player (with [WIN]) and the score.
-std::string ResultHead(const std::string& gameLine, int player, const std::string& label, bool winner, int score);
+// A computer player's line reads "RoboLV:" and its level instead of its name.
+std::string ResultHead(const std::string& gameLine, int player, const std::string& label, bool winner, int score,
+                       const ComputerSeats* computers = nullptr);
 // " ROUND:07[S20,T20,OUT]" without the line end.
 std::string RoundLine(const MatchRecord& m, int player, int round);
 // The V.S lines of a two-player match for the text, and the record field repeating them; the
@@ -47,7 +50,10 @@ std::string RoundLine(const MatchRecord& m, int player, int round);
 void AppendVsLines(const MatchStatistics& st, int player, int width, std::string& text, std::string& field);
 // The record fields every game fills alike: the game's code and name, the player, the win mark and
 // the score; the figures a game does not keep are "0" until it sets them.
-void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner);
+// In a match against the computer the win marks carry "R" and the opponent's level, and the
+// computer player's record names its level.
+void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner,
+                     const ComputerSeats* computers = nullptr);
 void SetField(MatchRecord& m, int field, int player, std::string value);
 
 // "<name> WINS!!" on the footer, then the darts-out sound.

@@ -367,6 +367,7 @@ std::string ZeroOneGame::GameCode(int p) const {
 }
 
 void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRoundLimit) {
+  const ComputerSeats computers = s_.Computers();
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
@@ -397,7 +398,7 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
     m.stats.iRankValue[p] = p == winner ? 1000 - darts : 0;
 
     const std::string ruleLine = RuleLine(p);
-    std::string text = ResultHead(ruleLine, p, d.lblPlayerLabel[p].text, p == winner, m.iScore[p]);
+    std::string text = ResultHead(ruleLine, p, d.lblPlayerLabel[p].text, p == winner, m.iScore[p], &computers);
     text += " STATS:" + stats80 + " (80%STATS[Point Per Round])" + kCrLf;
     std::string vsField;
     if (m.iPlayerMax == 2) AppendVsLines(st, p, 3, text, vsField);
@@ -408,7 +409,7 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
     m.strResultText[p] = text;
 
-    SetCommonFields(m, p, GameCode(p), ruleLine, p == winner);
+    SetCommonFields(m, p, GameCode(p), ruleLine, p == winner, &computers);
     set(kFieldScoreAvg80, stats80);
     set(kFieldScoreAvg100, ave);
     set(kFieldRound, std::to_string(iRound));
