@@ -5,6 +5,9 @@
 #include "scorer/engine/games/cricket.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/games/zero_one.h"
+#include "scorer/engine/games/half_it.h"
+#include "scorer/engine/games/arrange_mania.h"
+#include "scorer/engine/games/bull_shoot.h"
 
 namespace quiverly {
 
@@ -13,6 +16,9 @@ using Factory = std::unique_ptr<Game> (*)(MatchContext&);
 std::unique_ptr<Game> NewCountUp(MatchContext& s) { return std::make_unique<CountUpGame>(s); }
 std::unique_ptr<Game> NewCricket(MatchContext& s) { return std::make_unique<CricketGame>(s); }
 std::unique_ptr<Game> NewZeroOne(MatchContext& s) { return std::make_unique<ZeroOneGame>(s); }
+std::unique_ptr<Game> NewHalfIt(MatchContext& s) { return std::make_unique<HalfItGame>(s); }
+std::unique_ptr<Game> NewArrangeMania(MatchContext& s) { return std::make_unique<ArrangeManiaGame>(s); }
+std::unique_ptr<Game> NewBullShoot(MatchContext& s) { return std::make_unique<BullShootGame>(s); }
 
 // One entry per game kind 1..15; a kind without rules yet has none.
 constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
@@ -26,12 +32,12 @@ constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
     NewZeroOne,  // 7 701
     NewCricket,  // 8 Cricket
     nullptr,     // 9 Round the Clock
-    nullptr,     // 10 Arrange Mania
+    NewArrangeMania,  // 10 Arrange Mania
     NewZeroOne,  // 11 901
     NewZeroOne,  // 12 1101
     NewZeroOne,  // 13 1501
-    nullptr,     // 14 Half-It
-    nullptr,     // 15 Bull Shoot
+    NewHalfIt,   // 14 Half-It
+    NewBullShoot,  // 15 Bull Shoot
 };
 }  // namespace
 
