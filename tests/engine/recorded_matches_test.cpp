@@ -90,6 +90,16 @@ const std::vector<RecordedMatch>& Matches() {
       {"cricket_4p_no_overkill", 8, 4, {1}, {}},
       {"cricket_1p_not_close", 8, 1, {3}, {}},
       {"cricket_2p_cut_throat_not_close", 8, 2, {0, 3}, {}},
+      {"halfit_2p", 14, 2, {}, {}},
+      {"halfit_3p_master", 14, 3, {1}, {}},
+      {"halfit_1p_grand_master", 14, 1, {2}, {{"AWARDS", "DISPBULLS", "1"}}},
+      {"halfit_4p_fatbull", 14, 4, {0}, {}},
+      {"arrange_1p_level1", 10, 1, {5}, {}},
+      {"arrange_3p_level3_bull_separate", 10, 3, {4, 0}, {}},
+      {"arrange_2p_level2_extended", 10, 2, {2}, {}, 6},
+      {"bullshoot_2p_bull", 15, 2, {}, {{"BULL_SHOOT", "MAXBULL", "4"}}},
+      {"bullshoot_3p_cricket_number", 15, 3, {0}, {{"BULL_SHOOT", "MAXMARK", "30"}}},
+      {"bullshoot_1p_random_segment", 15, 1, {5}, {{"BULL_SHOOT", "MAXHIT", "5"}}},
   };
   return kMatches;
 }
