@@ -2,6 +2,7 @@
 // their counts, the early end and the result texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "scorer/engine/catalogue.h"
@@ -188,6 +189,48 @@ TEST(BullShoot, RandomSegmentsCountHitsByKind) {
   for (int k = 0; k <= 4; ++k) lost += h.s().match().stats.iLostByKind[1][static_cast<std::size_t>(k)];
   EXPECT_EQ(lost, misses);
 }
+
+// The awards of a turn by variant (chkOption 0 cricket numbers, 5 random segments, none bulls).
+struct AwardCase {
+  const char* name;
+  int option;  // -1: BULL
+  std::vector<std::string> darts;
+  std::vector<int> counted;  // award counters raised by one, all others stay 0
+};
+
+class BullShootAward : public ::testing::TestWithParam<AwardCase> {};
+
+TEST_P(BullShootAward, CountsByVariant) {
+  const AwardCase& c = GetParam();
+  Harness h({{"BULL_SHOOT", "MAXBULL", "50"}, {"BULL_SHOOT", "MAXMARK", "50"}});
+  h.SetUpMatch(kBullShoot, 2, c.option >= 0 ? std::vector<int>{c.option} : std::vector<int>{});
+  h.Start();
+  h.Darts(c.darts);
+  const auto& counts = h.s().match().iAwardCount[1];
+  for (int a = 0; a < kAwardCount; ++a) {
+    const bool raised = std::find(c.counted.begin(), c.counted.end(), a) != c.counted.end();
+    EXPECT_EQ(counts[static_cast<std::size_t>(a)], raised ? 1 : 0) << "award " << a;
+  }
+}
+
+constexpr int kCricketNum = 0, kRandomSeg = 5, kBulls = -1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BullShootAward,
+    ::testing::Values(
+        AwardCase{"BlackInBulls", kBulls, {"DBL", "DBL", "DBL"}, {kAwardBlack, kAwardHat, kAwardBed}},
+        AwardCase{"HatInCricketNumbers", kCricketNum, {"SBL", "DBL", "SBL"}, {kAwardHat}},
+        AwardCase{"Ton80IsNineMarks", kCricketNum, {"T20", "T20", "T20"}, {kAwardTon80, kAwardBed, kAwardMarks9}},
+        AwardCase{"NoTon80OnBulls", kBulls, {"T20", "T20", "T20"}, {}},
+        AwardCase{"NoTon80OnSegments", kRandomSeg, {"T20", "T20", "T20"}, {}},
+        AwardCase{"BedOfNineMarks", kCricketNum, {"T19", "T19", "T19"}, {kAwardBed, kAwardMarks9}},
+        AwardCase{"BedOfSixMarks", kCricketNum, {"D18", "D18", "D18"}, {kAwardBed, kAwardMarks6}},
+        AwardCase{"WhiteHorse", kCricketNum, {"T20", "T18", "T16"}, {kAwardHorse, kAwardMarks9}},
+        AwardCase{"NoHorseBelowFifteen", kCricketNum, {"T20", "T18", "T14"}, {kAwardMarks6}},
+        AwardCase{"FiveMarksInThreeDarts", kCricketNum, {"S20", "S19", "T18"}, {kAwardMarks5}},
+        AwardCase{"SixMarksInTwoDarts", kCricketNum, {"T20", "T19", "S01"}, {kAwardMarks6}},
+        AwardCase{"FourMarksCountNothing", kCricketNum, {"S20", "S19", "D18"}, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quiverly::test

@@ -5,6 +5,7 @@
 #include "common/codepage.h"
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/match_record.h"
 #include "tests/engine/engine_harness.h"
 
 namespace quiverly::test {
@@ -73,6 +74,54 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"BullRoundFatOuter", kFatBull, 9, {"SBL", "OUT", "OUT"}, 50, false},
         TurnCase{"MasterSecondInnerBullScores", kMaster, 9, {"DBL", "DBL", "OUT"}, 50, false},
         TurnCase{"GrandMasterBullsNeedFourMarks", kGrandMaster, 9, {"SBL", "SBL", "DBL"}, 50, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The award of a turn, by its round: the first row that holds counts; a halved turn counts none.
+struct AwardCase {
+  const char* name;
+  int variant;
+  int round;
+  std::vector<std::string> darts;
+  int award;  // kAwardCount: none
+};
+
+class HalfItAward : public ::testing::TestWithParam<AwardCase> {};
+
+TEST_P(HalfItAward, CountsTheFirstRowThatHolds) {
+  const AwardCase& c = GetParam();
+  Harness h;
+  h.SetUpMatch(kHalfIt, 1, c.variant >= 0 ? std::vector<int>{c.variant} : std::vector<int>{});
+  h.Start();
+  for (int r = 1; r < c.round; ++r) {
+    h.Darts({"OUT", "OUT", "OUT"});
+    h.Start();
+  }
+  h.Darts(c.darts);
+  const auto& counts = h.s().match().iAwardCount[1];
+  if (c.award < kAwardCount) {
+    // The award routine adds its companions (a BLACK is also a HAT ...); the row's own counts once.
+    EXPECT_EQ(counts[static_cast<std::size_t>(c.award)], 1);
+    // A row further down would have counted a ton as well.
+    if (c.award == kAwardHat) {
+      EXPECT_EQ(counts[kAwardBed], 0);
+    }
+  } else {
+    for (int n : counts) EXPECT_EQ(n, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HalfItAward,
+    ::testing::Values(AwardCase{"BlackInDoubles", kPlain, 3, {"DBL", "DBL", "DBL"}, kAwardBlack},
+                      AwardCase{"HatInBullRound", kPlain, 9, {"SBL", "DBL", "SBL"}, kAwardHat},
+                      AwardCase{"HatInDoublesWithFatBull", kFatBull, 3, {"SBL", "SBL", "DBL"}, kAwardHat},
+                      AwardCase{"NoHatInDoublesForMaster", kMaster, 3, {"DBL", "SBL", "DBL"}, kAwardCount},
+                      AwardCase{"Ton80OnTwenty", kPlain, 8, {"T20", "T20", "T20"}, kAwardTon80},
+                      AwardCase{"HalvedTurnCountsNone", kPlain, 1, {"T20", "T20", "T20"}, kAwardCount},
+                      AwardCase{"Ton80OnTriples", kPlain, 6, {"T20", "T20", "T20"}, kAwardTon80},
+                      AwardCase{"BedOnTarget", kPlain, 1, {"T15", "T15", "T15"}, kAwardBed},
+                      AwardCase{"HighTonOnTriples", kPlain, 6, {"T20", "T19", "T18"}, kAwardHighTon},
+                      AwardCase{"LowTon", kPlain, 7, {"T19", "T19", "S19"}, kAwardLowTon}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(HalfIt, HalvingRoundsUp) {
