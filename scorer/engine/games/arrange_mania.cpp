@@ -5,6 +5,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/effects/effect_kinds.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/arrange_hints.h"
 #include "scorer/engine/games/arrange_targets.h"
 #include "scorer/engine/games/board_setup.h"
@@ -26,6 +27,9 @@ std::string RealText(double value) {
   std::snprintf(buffer, sizeof buffer, "%.15g", value);
   return buffer;
 }
+
+// LEVEL 1 (chkOption 5), else LEVEL 2 (chkOption 2), else LEVEL 3.
+int LevelChecked(const Display& d) { return d.chkOption[5].checked ? 1 : d.chkOption[2].checked ? 2 : 3; }
 
 constexpr const char* kLevelHeaders[] = {
     "",
@@ -56,6 +60,14 @@ std::string ArrangeManiaGame::Hint(int dartsThrown, int left) const {
   return ArrangeHintIn(*hints_, dartsThrown, left, false, false, m_.bFatBull, false);
 }
 
+// Every turn's set-up: the header names the level, the target line stands clear of the total.
+void ArrangeManiaGame::PrepareBoard() {
+  Display& d = s_.display();
+  PlaceTargetLine(d);
+  PlaceWideRoundScore(d);
+  d.lblHeader[1].SetText(kLevelHeaders[LevelChecked(d)]);
+}
+
 void ArrangeManiaGame::ShowTarget(int /*player*/, bool /*turnStart*/) {
   const int r = m_.iRound;
   if (r >= 1 && r <= m_.iMaxRound) s_.display().lblScore.SetText(std::to_string(Target(r)));
@@ -67,9 +79,8 @@ void ArrangeManiaGame::NewMatch() {
   Display& d = s.display();
   PrepareMatchBoard(s, 2);
   hints_ = CurrentArrangeHints();
-  iArrangeLevel_ = d.chkOption[5].checked ? 1 : d.chkOption[2].checked ? 2 : 3;
+  iArrangeLevel_ = LevelChecked(d);
   m.bFatBull = d.chkOption[0].checked;
-  d.lblHeader[1].SetText(kLevelHeaders[iArrangeLevel_]);
   m.iRound = 1;
   m.iPlayerNum = 1;
   m.iMaxRound = kDefaultRounds;

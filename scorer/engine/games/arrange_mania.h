@@ -20,6 +20,7 @@ class ArrangeManiaGame final : public Game {
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   void EndGame(int iPlayer, int iRound, int iDart) override;
+  void PrepareBoard() override;
   void ShowTarget(int player, bool turnStart) override;
 
   // The round's total (the same for every player); 0 outside the match's rounds.

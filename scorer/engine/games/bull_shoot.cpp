@@ -8,6 +8,7 @@
 #include "common/text_format.h"
 #include "scorer/engine/clock.h"
 #include "scorer/engine/effects/effect_kinds.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/board_setup.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
@@ -30,6 +31,8 @@ constexpr int kCricketFrameHeight = 3495;
 constexpr int kMarkEffectTop = 120;
 constexpr int kCricketBullSlot = 6;
 constexpr int kRandomDraws = 256;
+constexpr const char* kHeader =
+    "  ROUND                                                                                          DART";
 
 // The draws 1..234 in blocks of twenty (the bulls at the end): the text before the number and
 // the first draw of the block.
@@ -110,6 +113,14 @@ int BullShootGame::Limit(Variant v) const {
   return s_.settings().Int(Setting::kMaxBull);
 }
 
+// Every turn's set-up: the header without the round score, the target line clear of the score.
+void BullShootGame::PrepareBoard() {
+  Display& d = s_.display();
+  PlaceTargetLine(d);
+  PlaceWideRoundScore(d);
+  d.lblHeader[1].SetText(kHeader);
+}
+
 void BullShootGame::ShowTarget(int player, bool /*turnStart*/) {
   Display& d = s_.display();
   const Variant v = CurrentVariant();
@@ -151,8 +162,6 @@ void BullShootGame::NewMatch() {
   for (int k = 1; k <= 3; ++k) m.iDartMarkCount[k] = 0;
   strRandomSeg_.clear();
   s.random().SeedFromClock();
-  d.lblHeader[1].SetText(
-      "  ROUND                                                                                          DART");
   for (int k = 0; k < 7; ++k) d.lblCriNumber[k].SetVisible(false);
   for (int p = 1; p <= 4; ++p)
     for (int k = 0; k < 7; ++k) d.picMarks[p][k].SetVisible(false);

@@ -31,6 +31,7 @@ class BullShootGame final : public Game {
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   void EndGame(int iPlayer, int iRound, int iDart) override;
+  void PrepareBoard() override;
   void ShowTarget(int player, bool turnStart) override;
   RoundListPlace ListPlace(int /*player*/) const override { return {.shown = false}; }
   bool ScoresByMarks() const override { return true; }

@@ -4,6 +4,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/effects/effect_kinds.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/board_setup.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
@@ -53,6 +54,8 @@ bool HalfItGame::Halves(int player, int round) const {
   if (round < 1 || round > kHalfItRounds) return false;
   return iMarkTotal_[U(player)][U(RoundOf(round).slot)] < MarksNeeded();
 }
+
+void HalfItGame::PrepareBoard() { PlaceTargetLine(s_.display()); }
 
 void HalfItGame::ShowTarget(int player, bool turnStart) {
   Display& d = s_.display();

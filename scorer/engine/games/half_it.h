@@ -21,6 +21,7 @@ class HalfItGame final : public Game {
   void StartTurn(bool bRetry) override;
   void ScoreDart(const std::string& strSeg, int iPlayer, int iRound, int iDart) override;
   void EndGame(int iPlayer, int iRound, int iDart) override;
+  void PrepareBoard() override;
   void ShowTarget(int player, bool turnStart) override;
 
  private:
