@@ -137,7 +137,8 @@ void EffectPlayer::PlayMarks(int player, int soundNo) {
     scorer_.PlaySoundById(kSndBurst);
     return;
   }
-  const bool cricket = scorer_.match().iGameKind == kCricket;
+  const GameInfo* game = FindGame(scorer_.match().iGameKind);
+  const bool cricket = game && game->numberBoard;
   const int p = player >= 1 && player <= 4 ? player : 1;
   const QColor colour = cricket ? WinColor(kPlayerColor[static_cast<std::size_t>(p)]) : QColor(Qt::white);
   d.lblFooter.SetVisible(false);

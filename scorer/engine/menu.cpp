@@ -30,8 +30,13 @@ std::int32_t ColorSetting(const std::string& text) {
   return SettingInt(LeadingNumber(text), std::numeric_limits<std::int32_t>::min(),
                     std::numeric_limits<std::int32_t>::max(), 0);
 }
-const char* const kRtcOrders[] = {"1. Clockwise", "2. CClockwise", "3. Small Order", "4. Large Order",
-                                  "5. Diagonal Line", "6. Random"};
+// Boxes that follow the number of players, as the game's menu rules say.
+void EnableBoxesForPlayers(Display& d, const MenuRules& rules, int players) {
+  for (int i = 0; i < 6; ++i) {
+    const PlayerRange range = rules.boxPlayers[static_cast<std::size_t>(i)];
+    if (range.least > 0) d.chkOption[i].SetEnabled(players >= range.least && players <= range.most);
+  }
+}
 }  // namespace
 
 void Scorer::LoadGameTable() {
@@ -130,7 +135,7 @@ void Scorer::ClickBtnGameChg(int mode) {
     LoadGameOptions();
     const std::shared_ptr<const IniFile> ini = IniFile::Cached(IniPath(kMainIniFile));
     const int list = SettingInt(LeadingNumber(ReadIniValue(*ini, "GAMETYPE", GameOptionKey(match_.iGameKind, '6'))), 0, 5, 0);
-    if (match_.iGameKind == kRoundTheClock) d.cboOption.SetListIndex(list);
+    if (!GameMenuRules(match_.iGameKind).optionList.empty()) d.cboOption.SetListIndex(list);
     for (int i = 0; i < 6; ++i) stored[static_cast<std::size_t>(i)] = d.chkOption[i].checked;
     storedExtend = d.chkRoundExtend.checked;
   }
@@ -154,10 +159,11 @@ void Scorer::ClickBtnGameChg(int mode) {
     for (int i = 1; i <= 4; ++i)
       if (d.optPlayers[i].checked) players = i;
     const bool robo = d.chkRobo.checked && players <= 2;
-    if (robo && (IsZeroOne(match_.iGameKind) || match_.iGameKind == kCricket)) {
+    const ComputerOptions& computer = GameMenuRules(match_.iGameKind).computer;
+    if (robo && computer.allowed) {
       for (int i = 0; i < 6; ++i) {
-        d.chkOption[i].SetEnabled(match_.iGameKind == kCricket && i == 1);
-        if (!(match_.iGameKind == kCricket && i == 1)) d.chkOption[i].SetChecked(i == 0 && IsZeroOne(match_.iGameKind));
+        d.chkOption[i].SetEnabled(computer.free.Has(i));
+        if (!computer.free.Has(i)) d.chkOption[i].SetChecked(computer.checked.Has(i));
       }
       d.chkRoundExtend.SetChecked(false);
       d.chkRoundExtend.SetEnabled(false);
@@ -168,6 +174,7 @@ void Scorer::ClickBtnGameChg(int mode) {
 void Scorer::ApplyOptionCaptions(int /*index*/) {
   Display& d = display_;
   const GameInfo* game = FindGame(match_.iGameKind);
+  const MenuRules& rules = GameMenuRules(match_.iGameKind);
   d.lblGameType.SetText(game ? std::string(game->label) : std::string());
   int players = 1;
   for (int i = 1; i <= 4; ++i)
@@ -178,39 +185,27 @@ void Scorer::ApplyOptionCaptions(int /*index*/) {
     box.SetText(caption);
     const bool none = caption == "---";
     box.SetEnabled(!none);
-    // Rotation keeps the value of its first box although the box is disabled.
-    if (none && !(match_.iGameKind == kRotation && i == 0)) box.SetChecked(false);
+    if (none && !rules.keptWhenDisabled.Has(i)) box.SetChecked(false);
   }
-  if (match_.iGameKind == kCricket) {
-    d.chkOption[0].SetEnabled(players >= 3);
-    d.chkOption[1].SetEnabled(players == 2);
-    d.chkOption[3].SetEnabled(players == 1);
-  }
-  if (match_.iGameKind == kArrangeMania) d.chkOption[0].SetChecked(true);
+  EnableBoxesForPlayers(d, rules, players);
+  for (int i = 0; i < 6; ++i)
+    if (rules.alwaysChecked.Has(i)) d.chkOption[i].SetChecked(true);
   const bool extend = game && game->roundExtendEnabled;
   d.chkRoundExtend.SetEnabled(extend);
   if (!extend) d.chkRoundExtend.SetChecked(false);
-  if (match_.iGameKind == kRoundTheClock) {
-    d.cboOption.items.assign(std::begin(kRtcOrders), std::end(kRtcOrders));
+  if (!rules.optionList.empty()) {
+    d.cboOption.items.assign(rules.optionList.begin(), rules.optionList.end());
     if (d.cboOption.listIndex < 0 || d.cboOption.listIndex > 5) d.cboOption.SetListIndex(0);
     d.cboOption.SetVisible(true);
     d.cboOption.Touch();
   } else {
     d.cboOption.SetVisible(false);
   }
-  const bool robo = d.chkRobo.checked;
-  if (robo && IsZeroOne(match_.iGameKind)) {
+  if (d.chkRobo.checked && rules.computer.allowed) {
     for (int i = 0; i < 6; ++i) {
+      if (rules.computer.free.Has(i)) continue;
       d.chkOption[i].SetEnabled(false);
-      d.chkOption[i].SetChecked(i == 0);
-    }
-    d.chkRoundExtend.SetChecked(false);
-    d.chkRoundExtend.SetEnabled(false);
-  } else if (robo && match_.iGameKind == kCricket) {
-    for (int i = 0; i < 6; ++i) {
-      if (i == 1) continue;
-      d.chkOption[i].SetEnabled(false);
-      d.chkOption[i].SetChecked(false);
+      d.chkOption[i].SetChecked(rules.computer.checked.Has(i));
     }
     d.chkRoundExtend.SetChecked(false);
     d.chkRoundExtend.SetEnabled(false);
@@ -221,7 +216,7 @@ void Scorer::UpdateRoboChoice() {
   int players = 1;
   for (int i = 1; i <= 4; ++i)
     if (display_.optPlayers[i].checked) players = i;
-  const bool allowed = (IsZeroOne(match_.iGameKind) || match_.iGameKind == kCricket) && players <= 2;
+  const bool allowed = GameMenuRules(match_.iGameKind).computer.allowed && players <= 2;
   display_.chkRobo.SetVisible(allowed);
   display_.chkRobo.SetEnabled(allowed);
   if (!allowed) display_.chkRobo.SetChecked(false);
@@ -234,51 +229,22 @@ void Scorer::ClickOptPlayers(int index) {
   for (int i = 1; i <= 4; ++i) display_.optPlayers[i].SetChecked(i == index);
   display_.fraOptions.SetEnabled(true);
   UpdateRoboChoice();
-  if (match_.iGameKind == kCricket) {
-    display_.chkOption[0].SetEnabled(index >= 3);
-    display_.chkOption[1].SetEnabled(index == 2);
-    display_.chkOption[3].SetEnabled(index == 1);
-  }
+  EnableBoxesForPlayers(display_, GameMenuRules(match_.iGameKind), index);
 }
 
 void Scorer::ClickChkOption(int index) {
   if (index < 0 || index > 5) return;
   Display& d = display_;
   d.fraOptions.SetEnabled(false);
-  auto exclusive = [&](std::initializer_list<int> group) {
-    bool member = false;
-    for (int g : group) member = member || g == index;
-    if (!member || !d.chkOption[index].checked) return;
-    for (int g : group)
-      if (g != index) d.chkOption[g].SetChecked(false);
-  };
-  auto keepOne = [&](std::initializer_list<int> group) {
-    bool member = false, any = false;
-    for (int g : group) {
-      member = member || g == index;
+  for (const OptionGroup& group : GameMenuRules(match_.iGameKind).groups) {
+    if (!group.boxes.Has(index)) continue;
+    bool any = false;
+    for (int g = 0; g < 6; ++g) {
+      if (!group.boxes.Has(g)) continue;
+      if (g != index && d.chkOption[index].checked) d.chkOption[g].SetChecked(false);
       any = any || d.chkOption[g].checked;
     }
-    if (member && !any) d.chkOption[index].SetChecked(true);
-  };
-  switch (match_.iGameKind) {
-    case kCountUp: exclusive({5, 1, 2}); break;
-    case kRoundTheClock:
-      exclusive({0, 1, 3});
-      exclusive({5, 2, 4});
-      keepOne({0, 1, 3});
-      keepOne({5, 2, 4});
-      break;
-    case kArrangeMania:
-      exclusive({5, 2, 4});
-      keepOne({5, 2, 4});
-      break;
-    case kHalfIt: exclusive({0, 1, 2}); break;
-    case kBullShoot: exclusive({0, 5}); break;
-    default:
-      exclusive({1, 2});
-      exclusive({3, 4});
-      exclusive({0, 5});
-      break;
+    if (group.keepOne && !any) d.chkOption[index].SetChecked(true);
   }
   d.fraOptions.SetEnabled(true);
 }

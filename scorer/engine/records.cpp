@@ -45,7 +45,8 @@ void Scorer::ClearStatsRecord() {
 }
 
 void Scorer::FillStatsCommon() {
-  if (match_.bNonStdRounds && match_.iGameKind != kRoundTheClock) return;
+  const GameInfo* game = FindGame(match_.iGameKind);
+  if (match_.bNonStdRounds && !(game && game->statsWithChangedRounds)) return;
   static constexpr std::array<Award, 12> kAwardFields = {kAwardTon80, kAwardBlack, kAwardHat, kAwardHorse,
                                                          kAwardBed, kAwardHighTon, kAwardLowTon, kAwardMarks5,
                                                          kAwardMarks6, kAwardMarks7, kAwardMarks8, kAwardMarks9};

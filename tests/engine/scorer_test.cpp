@@ -419,6 +419,70 @@ TEST(Menu, SegmentKeysAreMenuCommands) {
   EXPECT_FALSE(h.d().chkCenter.checked);
 }
 
+// The option boxes as a player sees them after choosing a game, the players and the boxes: which
+// are checked and which can be clicked.
+TEST(Menu, OptionBoxesFollowTheRulesOfEachGame) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* stored;  // OPTIONkk0..5 in QUIVERLY.ini
+    int players;
+    bool computer;  // v.s.ROBO clicked
+    std::vector<int> clicks;
+    const char* checked;
+    const char* enabled;
+    bool computerOffered;
+  } cases[] = {
+      {"count-up: multiple, multiple2 and low score exclude each other", 1, "000000", 1, false, {5, 1},
+       "010000", "111001", false},
+      {"501: in, out and bull pairs", 6, "000000", 1, false, {1, 2, 3, 4, 0, 5}, "001011", "111111", true},
+      {"round the clock keeps one order and one hit count", 9, "100001", 1, false, {1, 1, 5}, "010001", "111111",
+       false},
+      {"arrange mania: fat bull always on, one level", 10, "000001", 1, false, {2}, "101000", "101011", false},
+      {"half-it: one of fat bull, master, grand master", 14, "000000", 1, false, {1, 2}, "001000", "111000", false},
+      {"bull shoot: cricket numbers or random segments", 15, "000000", 1, false, {0, 5}, "000001", "100001",
+       false},
+      {"rotation keeps its disabled first box", 3, "100000", 1, false, {}, "100000", "000000", false},
+      {"eagle's eye clears a stored box without caption", 4, "010000", 1, false, {}, "000000", "100000", false},
+      {"cricket alone: not close only", 8, "000000", 1, false, {}, "000000", "000100", true},
+      {"cricket for two: no overkill only", 8, "000000", 2, false, {}, "000000", "010000", true},
+      {"cricket for three: cut throat only", 8, "000000", 3, false, {}, "000000", "100000", false},
+      {"501 against the computer: fat bull, locked", 6, "011010", 2, true, {}, "100000", "000000", true},
+      {"cricket against the computer: no overkill still free", 8, "110100", 2, true, {}, "010000", "010000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniValues stored;
+    for (int i = 0; i < 6; ++i)
+      stored.push_back({"GAMETYPE", GameOptionKey(c.kind, static_cast<char>('0' + i)), std::string(1, c.stored[i])});
+    Harness h(stored);
+    h.SetUpMatch(c.kind, c.players, c.clicks);
+    if (c.computer) h.s().Click("chkRobo");
+    std::string checked, enabled;
+    for (int i = 0; i < 6; ++i) {
+      checked += h.d().chkOption[i].checked ? '1' : '0';
+      enabled += h.d().chkOption[i].enabled ? '1' : '0';
+    }
+    EXPECT_EQ(checked, c.checked);
+    EXPECT_EQ(enabled, c.enabled);
+    EXPECT_EQ(h.d().chkRobo.visible, c.computerOffered);
+    if (c.computer) {
+      EXPECT_FALSE(h.d().chkRoundExtend.enabled || h.d().chkRoundExtend.checked);
+    }
+  }
+}
+
+TEST(Menu, RoundTheClockOffersItsOrdersAndOtherGamesNoList) {
+  Harness h;
+  h.SetUpMatch(9, 1);
+  ASSERT_TRUE(h.d().cboOption.visible);
+  ASSERT_EQ(h.d().cboOption.items.size(), 6u);
+  EXPECT_EQ(h.d().cboOption.items.front(), "1. Clockwise");
+  EXPECT_EQ(h.d().cboOption.items.back(), "6. Random");
+  h.SetUpMatch(10, 1);
+  EXPECT_FALSE(h.d().cboOption.visible);
+}
+
 }  // namespace
 }  // namespace quiverly::test
 

@@ -21,12 +21,11 @@ constexpr int kSndNoCount = 59;
 constexpr int kNumbers[kCricketSlots] = {20, 19, 18, 17, 16, 15, 25};
 constexpr const char* kSpoiler[kCricketSlots] = {"S", "P", "O", "I", "L", "E", "R"};
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 int CricketGame::RoundMarks(int player, int round) const {
   if (player < 1 || player > 4 || round < 1 || round > kCricketRounds) return 0;
-  return c_.iRoundScore[U(player)][U(round)];
+  return c_.iRoundScore[player][round];
 }
 
 RoundListPlace CricketGame::ListPlace(int player) const {
@@ -44,9 +43,9 @@ int CricketSlot(int number) {
 
 void CricketGame::DrawBox(int player, int slot) {
   Control& box = s_.display().picMarks[player][slot];
-  const int state = c_.iMarkState[U(player)][U(slot)];
+  const int state = c_.iMarkState[player][slot];
   box.SetText("");
-  box.SetForeColor(kPlayerColor[U(player)]);
+  box.SetForeColor(kPlayerColor[player]);
   box.SetBackColor(kColorBlack);
   box.SetMark(state == 0 ? -2 : state, true);
 }
@@ -60,7 +59,7 @@ void CricketGame::LayOutMarks(int player) {
     for (int k = 0; k < kCricketSlots; ++k) d.picMarks[p][k].SetVisible(p <= m.iPlayerMax);
   d.fraCriTempMarks.SetVisible(true);
   for (int i = 1; i <= 3; ++i) {
-    d.picTempMarks[i].SetForeColor(kPlayerColor[U(player)]);
+    d.picTempMarks[i].SetForeColor(kPlayerColor[player]);
     d.picTempMarks[i].SetBackColor(kColorBlue);
     d.picTempMarks[i].SetMark(-2, false);
     d.lblMarkNum[i].SetText("");
@@ -69,14 +68,14 @@ void CricketGame::LayOutMarks(int player) {
 
 int CricketGame::ClosedSlots(int player) const {
   int closed = 0;
-  for (int v : c_.iMarkState[U(player)])
+  for (int v : c_.iMarkState[player])
     if (v == 3 || v == kMarkDead) ++closed;
   return closed;
 }
 
 int CricketGame::LastPlayerInPlay() const {
   for (int p = m_.iPlayerMax; p >= 1; --p)
-    if (!c_.bSpoiled[U(p)]) return p;
+    if (!c_.bSpoiled[p]) return p;
   return m_.iPlayerMax;
 }
 
@@ -152,7 +151,7 @@ void CricketGame::StartTurn(bool bRetry) {
         } else {
           ++m.iPlayerNum;
         }
-      } while (c_.bSpoiled[U(m.iPlayerNum)]);
+      } while (c_.bSpoiled[m.iPlayerNum]);
       // Whoever throws next: a put-out player 1 must not keep the match from ending.
       passedLimit = m.iRound > m.iMaxRound;
     }
@@ -176,16 +175,16 @@ void CricketGame::StartTurn(bool bRetry) {
     m.iDartScore[i] = 0;
     m.strDartSeg[i].clear();
     m.iDartMarkCount[i] = 0;
-    c_.iDartMarks[U(i)].fill(0);
-    c_.iDartPoints[U(i)].fill(0);
-    c_.bDartClosed[U(i)] = c_.bDartMarked[U(i)] = false;
+    c_.iDartMarks[i].fill(0);
+    c_.iDartPoints[i].fill(0);
+    c_.bDartClosed[i] = c_.bDartMarked[i] = false;
   }
   c_.iTurnMarks = 0;
   c_.iMarkDarts = 0;
   c_.iMarkStateStart = c_.iMarkState;
-  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[U(p)] = m.iMarkTotal[p];
+  for (int p = 1; p <= 4; ++p) c_.iMarkTotalStart[p] = m.iMarkTotal[p];
   c_.bSpoiledStart = c_.bSpoiled;
-  for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[U(k)] = d.lblCriNumber[k].foreColor;
+  for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[k] = d.lblCriNumber[k].foreColor;
   CheckAllNumbers();
   s.BeginTurnHold(bRetry, firstTurn);
 }
@@ -202,7 +201,7 @@ bool CricketGame::CheckAllClosed(int number, bool bApply) {
   if (slot < 0) return false;
   Control& label = d.lblCriNumber[slot];
   if (m.iPlayerMax == 1) {
-    int& state = c_.iMarkState[1][U(slot)];
+    int& state = c_.iMarkState[1][slot];
     if (state != 3) return false;
     if (bApply && !c_.bNotClose) state = kMarkDead;
     if (label.foreColor == kColorCyan) return false;
@@ -210,9 +209,9 @@ bool CricketGame::CheckAllClosed(int number, bool bApply) {
     if (c_.bNotClose) return false;
   } else {
     for (int p = 1; p <= m.iPlayerMax; ++p)
-      if (c_.iMarkState[U(p)][U(slot)] != 3) return false;
+      if (c_.iMarkState[p][slot] != 3) return false;
     if (bApply)
-      for (int p = 1; p <= m.iPlayerMax; ++p) c_.iMarkState[U(p)][U(slot)] = kMarkDead;
+      for (int p = 1; p <= m.iPlayerMax; ++p) c_.iMarkState[p][slot] = kMarkDead;
     if (label.foreColor == kColorCyan) return false;
     label.SetForeColor(kColorCyan);
   }
@@ -234,22 +233,22 @@ bool CricketGame::CheckCricketWin(int q) {
     if (p != q && m.iScore[p] < mine) lowest = false;
   if (lowest) return true;
   for (int p = 1; p <= m.iPlayerMax; ++p)
-    if (p != q && m.iScore[p] > mine && !c_.bSpoiled[U(p)]) PutOutPlayer(p);
+    if (p != q && m.iScore[p] > mine && !c_.bSpoiled[p]) PutOutPlayer(p);
   return false;
 }
 
 void CricketGame::PutOutPlayer(int q) {
   Display& d = s_.display();
   for (int k = 0; k < kCricketSlots; ++k) {
-    c_.iMarkState[U(q)][U(k)] = 3;
+    c_.iMarkState[q][k] = 3;
     Control& box = d.picMarks[q][k];
     box.SetMark(-2, false);
     box.SetBackColor(kColorBlack);
-    box.SetForeColor(kPlayerColor[U(q)]);
+    box.SetForeColor(kPlayerColor[q]);
     box.SetFontSize(50);
     box.SetText(kSpoiler[k]);
   }
-  c_.bSpoiled[U(q)] = true;
+  c_.bSpoiled[q] = true;
   CheckAllNumbers();
 }
 
@@ -264,8 +263,7 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   MatchRecord& m = m_;
   if (iPlayer < 1 || iPlayer > 4 || iDart < 1 || iDart > 3) return;
   Display& d = s.display();
-  const std::size_t pi = U(iPlayer);
-  const std::size_t di = U(iDart);
+  const int pi = iPlayer;
   const char ring = SegmentRing(strSeg);
   const int n = strSeg == kSegOuterBull || strSeg == kSegInnerBull ? 25 : SegmentNumber(strSeg);
   const int slot = CricketSlot(n);
@@ -275,42 +273,41 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   else if (slot >= 0) k = ring == 'T' ? 3 : ring == 'D' ? 2 : ring == 'S' ? 1 : 0;
   int p = 0, marksDrawn = 0, marksCounted = 0;
   int sound = kSndNoCount;
-  c_.bDartClosed[di] = c_.bDartMarked[di] = false;
+  c_.bDartClosed[iDart] = c_.bDartMarked[iDart] = false;
   if (slot >= 0 && k > 0) {
-    const std::size_t si = U(slot);
-    m.iMarkTotal[pi][si] += k;
-    c_.iDartMarks[di][si] += k;
-    const int st = c_.iMarkState[pi][si];
+    m.iMarkTotal[pi][slot] += k;
+    c_.iDartMarks[iDart][slot] += k;
+    const int st = c_.iMarkState[pi][slot];
     if (n == 25) sound = k == 1 ? kSndBull : kSndInBull;
     else sound = s.HitSoundId(ring == 'T' ? 8 : ring == 'D' ? 9 : 10, n);
     if (st == kMarkDead) {
-      m.iMarkTotal[pi][si] -= k;
-      c_.iDartMarks[di][si] -= k;
+      m.iMarkTotal[pi][slot] -= k;
+      c_.iDartMarks[iDart][slot] -= k;
       sound = kSndNoCount;
     } else if (st + k < 3) {
-      c_.iMarkState[pi][si] = st + k;
+      c_.iMarkState[pi][slot] = st + k;
       marksDrawn = marksCounted = k;
-      c_.bDartMarked[di] = true;
+      c_.bDartMarked[iDart] = true;
     } else if (st < 3) {
-      c_.iMarkState[pi][si] = 3;
+      c_.iMarkState[pi][slot] = 3;
       marksDrawn = marksCounted = k;
       p = (st + k - 3) * n;
-      c_.bDartClosed[di] = c_.bDartMarked[di] = true;
+      c_.bDartClosed[iDart] = c_.bDartMarked[iDart] = true;
       if (CheckAllClosed(n, false)) {
         const int surplus = st + k - 3;
         p = 0;
         marksCounted = 3 - st;
-        m.iMarkTotal[pi][si] -= surplus;
-        c_.iDartMarks[di][si] -= surplus;
+        m.iMarkTotal[pi][slot] -= surplus;
+        c_.iDartMarks[iDart][slot] -= surplus;
       }
     } else {
       p = k * n;
       marksDrawn = marksCounted = k;
     }
     if (IsOverkill(iPlayer)) {
-      if (!c_.bDartClosed[di] && !c_.bDartMarked[di]) {
-        m.iMarkTotal[pi][si] -= marksCounted;
-        c_.iDartMarks[di][si] -= marksCounted;
+      if (!c_.bDartClosed[iDart] && !c_.bDartMarked[iDart]) {
+        m.iMarkTotal[pi][slot] -= marksCounted;
+        c_.iDartMarks[iDart][slot] -= marksCounted;
         marksDrawn = marksCounted = 0;
         if (n == 25) p = 0;
         else sound = kSndNoCount;
@@ -327,31 +324,31 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   d.picTempMarks[iDart].SetMark(marksDrawn, false);
   d.lblMarkNum[iDart].SetForeColor(kColorWhite);
   d.lblMarkNum[iDart].SetText(slot < 0 ? "" : n == 25 ? "BULL" : std::to_string(n));
-  if (slot >= 0 && c_.iMarkState[pi][U(slot)] != 0) DrawBox(iPlayer, slot);
+  if (slot >= 0 && c_.iMarkState[pi][slot] != 0) DrawBox(iPlayer, slot);
 
   // The dart that wins the match adds no points.
   if (!CheckCricketWin(iPlayer) && p > 0) {
     if (!m.bCutThroat) {
       m.iScore[pi] += p;
-      c_.iDartPoints[di][pi] += p;
+      c_.iDartPoints[iDart][pi] += p;
       d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[pi]));
     } else {
       for (int o = 1; o <= m.iPlayerMax; ++o) {
-        const int st = c_.iMarkState[U(o)][U(slot)];
+        const int st = c_.iMarkState[o][slot];
         if (o == iPlayer || st == 3 || st == kMarkDead) continue;
         m.iScore[o] += p;
-        c_.iDartPoints[di][U(o)] += p;
+        c_.iDartPoints[iDart][o] += p;
         d.lblPlayerCount[o].SetText(std::to_string(m.iScore[o]));
       }
     }
-    m.iDartScore[di] = p;
+    m.iDartScore[iDart] = p;
   }
   d.lblRoundScore.SetText(std::to_string(m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3]));
-  m.strDartSeg[di] = strSeg;
+  m.strDartSeg[iDart] = strSeg;
   d.lblDart.SetText(std::to_string(iDart));
   c_.iTurnMarks += marksCounted;
-  m.iDartMarkCount[di] = marksCounted;
-  if (iRound >= 1 && iRound <= kCricketRounds) c_.iRoundScore[pi][U(iRound)] = c_.iTurnMarks;
+  m.iDartMarkCount[iDart] = marksCounted;
+  if (iRound >= 1 && iRound <= kCricketRounds) c_.iRoundScore[pi][iRound] = c_.iTurnMarks;
   if (marksCounted > 0) ++c_.iMarkDarts;
   if (s.settings().On(Setting::kStatsThrow)) GetCricketStats(iPlayer, iRound);
   s.ShowRoundList(iPlayer, iRound, iDart, false);
@@ -372,7 +369,7 @@ void CricketGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   m.iTurnDone = 1;
   s.StartBlink();
   bool didSomething = m.iDartScore[3] > 0 || c_.iTurnMarks > 4;
-  for (int i = 1; i <= 3; ++i) didSomething = didSomething || c_.bDartClosed[U(i)] || c_.bDartMarked[U(i)];
+  for (int i = 1; i <= 3; ++i) didSomething = didSomething || c_.bDartClosed[i] || c_.bDartMarked[i];
   if (didSomething) AwardCheck(iPlayer, CheckCricketWin(iPlayer));
   CheckAllClosed(n, true);
   if (CheckCricketWin(iPlayer)) {
@@ -390,13 +387,13 @@ void CricketGame::AwardCheck(int player, bool wins) {
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
-  const std::size_t pi = U(player);
+  const int pi = player;
   const std::string& a = m.strDartSeg[1];
   const std::string& b = m.strDartSeg[2];
   const std::string& c = m.strDartSeg[3];
   auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
   auto bull = [](const std::string& seg) { return seg.size() == 3 && seg.ends_with("BL"); };
-  auto marked = [&](int number) { return c_.iMarkState[pi][U(CricketSlot(number))] > 0; };
+  auto marked = [&](int number) { return c_.iMarkState[pi][CricketSlot(number)] > 0; };
   bool bed = false;
   if (a == b && b == c && (a == "D20" || ((a[0] == 'T' || a[0] == 'D') && a.size() == 3))) {
     const int num = SegmentNumber(a);
@@ -413,8 +410,8 @@ void CricketGame::AwardCheck(int player, bool wins) {
   else if (marks > 4 && c_.iMarkDarts == 2) sound = kSnd5Count, kind = kEffectMarks;
   if (sound == 0) return;
   auto raise = [&](Award award) {
-    ++m.iAwardCount[pi][U(award)];
-    m.bAwardThisTurn[U(award)] = true;
+    ++m.iAwardCount[pi][award];
+    m.bAwardThisTurn[award] = true;
   };
   if (sound == kSndBed && (marks == 6 || marks == 9)) raise(marks == 6 ? kAwardMarks6 : kAwardMarks9);
   if (kind == kEffectMarks) {
@@ -444,7 +441,7 @@ void CricketGame::TakeStats(int a, int r, bool full) {
   figures.player = a;
   figures.round = r;
   figures.tableRounds = kCricketRounds;
-  figures.value = [this](int p, int k) { return c_.iRoundScore[U(p)][U(k)]; };
+  figures.value = [this](int p, int k) { return c_.iRoundScore[p][k]; };
   TakeRoundAverages(m_, full, figures);
 }
 
@@ -509,35 +506,34 @@ void CricketGame::EndGameCricket(int a, int r, int dart, bool bRoundLimit) {
   const std::string name = m.bCutThroat ? "CUT THROAT CRICKET" : "NORMAL CRICKET";
   const MatchStatistics& st = m.stats;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
-    const std::size_t pi = U(p);
     auto set = [&](int field, std::string value) { SetField(m, field, p, std::move(value)); };
     const int darts = p < a ? 3 * r : p == a ? 3 * (r - 1) + dart : 3 * (r - 1);
     int marks = 0;
-    for (int v : m.iMarkTotal[pi]) marks += v;
+    for (int v : m.iMarkTotal[p]) marks += v;
     const double perDart = darts > 0 ? static_cast<double>(marks) / darts : 0.0;
-    const std::string stats80 = FormatFixed(st.sngStats80[pi], 1, 1, true, false);
+    const std::string stats80 = FormatFixed(st.sngStats80[p], 1, 1, true, false);
     const std::string ave = FormatFixed(perDart, 1, 3, true, false);
-    m.stats.sngStats80Shown[pi] = LeadingNumber(stats80);
-    m.stats.sngPerDart[pi] = LeadingNumber(ave);
-    m.stats.iRankValue[pi] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
+    m.stats.sngStats80Shown[p] = LeadingNumber(stats80);
+    m.stats.sngPerDart[p] = LeadingNumber(ave);
+    m.stats.iRankValue[p] = static_cast<int>(FixTrunc(LeadingNumber(stats80) * 100));
 
     std::string text =
-        ResultHead(name + (m.bHandicap ? " [Handycap]" : ""), p, d.lblPlayerLabel[p].text, p == winner, m.iScore[pi]);
+        ResultHead(name + (m.bHandicap ? " [Handycap]" : ""), p, d.lblPlayerLabel[p].text, p == winner, m.iScore[p]);
     text += " STATS:" + stats80 + " (80%STATS[Mark Per Round])" + kCrLf;
     std::string vsField;
     if (m.iPlayerMax == 2) AppendVsLines(st, p, 1, text, vsField);
     std::string roundStats = "ROUND_STATS:";
     for (int k = 1; k <= r; ++k) {
-      const int turnMarks = k <= kCricketRounds ? c_.iRoundScore[pi][U(k)] : 0;
+      const int turnMarks = k <= kCricketRounds ? c_.iRoundScore[p][k] : 0;
       text += RoundLine(m, p, k) + "-" + std::to_string(turnMarks) + "Mark" + kCrLf;
       roundStats += (k > 1 ? "-" : "") + TwoDigits(k) + "[" + std::to_string(turnMarks) + "]";
     }
     text += kCrLf;
-    for (int k = 0; k < kCricketSlots; ++k) text += kMarkLines[U(k)] + TwoDigits(m.iMarkTotal[pi][U(k)]) + kCrLf;
+    for (int k = 0; k < kCricketSlots; ++k) text += kMarkLines[k] + TwoDigits(m.iMarkTotal[p][k]) + kCrLf;
     text += kCrLf;
     text += "     AVERAGE MARK PER DART = " + ave + " (100%STATS[Mark Per Dart])" + kCrLf;
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
-    m.strResultText[pi] = text;
+    m.strResultText[p] = text;
 
     SetCommonFields(m, p, m.bCutThroat ? "SCR_SC_" : "SCR_SN_", name, p == winner);
     set(kFieldMarkAvg80, stats80);
@@ -563,25 +559,25 @@ void CricketGame::ResetRound() {
   if (a < 1 || a > 4) return;
   for (int i = 1; i <= 3; ++i) {
     for (int p = 1; p <= 4; ++p) {
-      m.iScore[p] -= c_.iDartPoints[U(i)][U(p)];
+      m.iScore[p] -= c_.iDartPoints[i][p];
       d.lblPlayerCount[p].SetText(std::to_string(m.iScore[p]));
     }
-    c_.iDartPoints[U(i)].fill(0);
+    c_.iDartPoints[i].fill(0);
     m.iDartScore[i] = 0;
     m.strDartSeg[i].clear();
     m.iDartMarkCount[i] = 0;
     m.SetHist(a, r, i, 0, "");
   }
-  if (r >= 1 && r <= kCricketRounds) c_.iRoundScore[U(a)][U(r)] = 0;
+  if (r >= 1 && r <= kCricketRounds) c_.iRoundScore[a][r] = 0;
   c_.iMarkState = c_.iMarkStateStart;
-  for (int p = 1; p <= 4; ++p) m.iMarkTotal[p] = c_.iMarkTotalStart[U(p)];
+  for (int p = 1; p <= 4; ++p) m.iMarkTotal[p] = c_.iMarkTotalStart[p];
   // A player put out by the taken-back turn plays on.
   c_.bSpoiled = c_.bSpoiledStart;
   for (int k = 0; k < kCricketSlots; ++k) {
-    d.lblCriNumber[k].SetForeColor(c_.lNumberColor[U(k)]);
-    if (c_.lNumberColor[U(k)] != kColorCyan) d.lineClosed[k].SetVisible(false);
+    d.lblCriNumber[k].SetForeColor(c_.lNumberColor[k]);
+    if (c_.lNumberColor[k] != kColorCyan) d.lineClosed[k].SetVisible(false);
     for (int p = 1; p <= 4; ++p) {
-      if (c_.bSpoiled[U(p)]) continue;
+      if (c_.bSpoiled[p]) continue;
       d.picMarks[p][k].SetFontSize(9);
       DrawBox(p, k);
     }
@@ -598,21 +594,20 @@ bool CricketGame::SetUpHandicap() {
   if (!window.Closed()) window.ClickCancel();
   m.bHandicap = false;
   for (int p = 1; p <= 4; ++p) {
-    const std::size_t pi = U(p);
-    const int score = std::clamp(window.iHandicap[pi][kHandicapScore], 0, 9999);
-    m.iScore[pi] = m.iRoundStartScore[pi] = score;
+    const int score = std::clamp(window.iHandicap[p][kHandicapScore], 0, 9999);
+    m.iScore[p] = m.iRoundStartScore[p] = score;
     d.lblPlayerCount[p].SetText(std::to_string(score));
     if (p <= m.iPlayerMax && score != 0) m.bHandicap = true;
     for (int k = 0; k < kCricketSlots; ++k) {
-      const int marks = std::clamp(window.iHandicap[pi][U(k)], 0, 3);
-      c_.iMarkState[pi][U(k)] = c_.iMarkStateStart[pi][U(k)] = marks;
+      const int marks = std::clamp(window.iHandicap[p][k], 0, 3);
+      c_.iMarkState[p][k] = c_.iMarkStateStart[p][k] = marks;
       if (p <= m.iPlayerMax && marks != 0) m.bHandicap = true;
       DrawBox(p, k);
     }
   }
   CheckAllNumbers();
   c_.iMarkStateStart = c_.iMarkState;
-  for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[U(k)] = d.lblCriNumber[k].foreColor;
+  for (int k = 0; k < kCricketSlots; ++k) c_.lNumberColor[k] = d.lblCriNumber[k].foreColor;
   return window.bSwapNames;
 }
 

@@ -7,6 +7,7 @@
 
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/games/match_context.h"
+#include "scorer/engine/indexed_table.h"
 
 namespace quiverly {
 
@@ -24,22 +25,22 @@ inline bool TempMarksOnRight(int players, int player) {
   return (players == 2 && player == 2) || (players == 3 && player == 3) || (players == 4 && player >= 3);
 }
 
-using SlotTable = std::array<std::array<int, kCricketSlots>, 5>;  // per player 1..4
+using SlotTable = PerPlayer<std::array<int, kCricketSlots>>;
 
 // The state of a cricket match beside the shared match record.
 struct CricketState {
   SlotTable iMarkState{}, iMarkStateStart{}, iMarkTotalStart{};
-  std::array<std::array<int, kCricketSlots>, 4> iDartMarks{};  // darts 1..3
-  std::array<std::array<int, 5>, 4> iDartPoints{};             // points of darts 1..3 per receiver
+  PerDart<std::array<int, kCricketSlots>> iDartMarks{};
+  PerDart<PerPlayer<int>> iDartPoints{};  // points of each dart per receiver
   int iTurnMarks = 0;
   int iMarkDarts = 0;
-  std::array<bool, 4> bDartClosed{}, bDartMarked{};
+  PerDart<bool> bDartClosed{}, bDartMarked{};
   std::array<std::int32_t, kCricketSlots> lNumberColor{};
   bool bOverkillOff = true;
   bool bNotClose = false;
-  std::array<bool, 5> bSpoiled{}, bSpoiledStart{};
+  PerPlayer<bool> bSpoiled{}, bSpoiledStart{};
   bool bCricketOver = false;
-  std::array<std::array<int, kCricketRounds + 1>, 5> iRoundScore{};
+  PerPlayer<std::array<int, kCricketRounds + 1>> iRoundScore{};
 };
 
 class CricketGame final : public Game {

@@ -12,7 +12,6 @@
 namespace quiverly {
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 double CalcStatsAverage(double total, int count, int busts, bool countBusts) {
@@ -26,15 +25,14 @@ void TakeRoundAverages(MatchRecord& m, bool full, const RoundFigures& f) {
   auto& dbl = full ? st.sngStatsFullDbl : st.sngStats80Dbl;
   auto& trio = full ? st.sngStatsFullTrio : st.sngStats80Trio;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
-    const std::size_t pi = U(p);
     const int n = p <= f.player ? f.round : f.round - 1;
     double total = 0;
     std::array<double, 4> dblTotal{}, trioTotal{};  // by class 1..2 and 1..3
     std::array<int, 4> dblBusts{}, trioBusts{};
     for (int k = 1; k <= std::min(f.round, f.tableRounds); ++k) {
       const int v = f.value(p, k);
-      const std::size_t half = k % 2 == 1 ? 1 : 2;
-      const std::size_t third = k % 3 == 0 ? 3 : U(k % 3);
+      const int half = k % 2 == 1 ? 1 : 2;
+      const int third = k % 3 == 0 ? 3 : k % 3;
       total += v;
       dblTotal[half] += v;
       trioTotal[third] += v;
@@ -49,12 +47,12 @@ void TakeRoundAverages(MatchRecord& m, bool full, const RoundFigures& f) {
     const int first = static_cast<int>(FixTrunc(n / 3.0 + 0.7));
     const int second = static_cast<int>(FixTrunc(n / 3.0 + 0.4));
     const int third = static_cast<int>(FixTrunc(n / 3.0));
-    single[pi] = CalcStatsAverage(total, n, f.bustCount[pi], f.countBusts);
-    dbl[1][pi] = CalcStatsAverage(dblTotal[1], odd, dblBusts[1], f.countBusts);
-    dbl[2][pi] = CalcStatsAverage(dblTotal[2], even, dblBusts[2], f.countBusts);
-    trio[1][pi] = CalcStatsAverage(trioTotal[1], first, trioBusts[1], f.countBusts);
-    trio[2][pi] = CalcStatsAverage(trioTotal[2], second, trioBusts[2], f.countBusts);
-    trio[3][pi] = CalcStatsAverage(trioTotal[3], third, trioBusts[3], f.countBusts);
+    single[p] = CalcStatsAverage(total, n, f.bustCount[p], f.countBusts);
+    dbl[1][p] = CalcStatsAverage(dblTotal[1], odd, dblBusts[1], f.countBusts);
+    dbl[2][p] = CalcStatsAverage(dblTotal[2], even, dblBusts[2], f.countBusts);
+    trio[1][p] = CalcStatsAverage(trioTotal[1], first, trioBusts[1], f.countBusts);
+    trio[2][p] = CalcStatsAverage(trioTotal[2], second, trioBusts[2], f.countBusts);
+    trio[3][p] = CalcStatsAverage(trioTotal[3], third, trioBusts[3], f.countBusts);
   }
 }
 
@@ -76,7 +74,7 @@ void AppendVsLines(const MatchStatistics& st, int player, int width, std::string
       "      : TRIOS   FIRST  = ", "      : TRIOS   SECOND = ", "      : TRIOS   THIRD  = "};
   static constexpr std::array<const char*, 6> kVsFields = {"VS_STATS:SINGLES=", ":DOUBLES FIRST=", ":DOUBLES SECOND=",
                                                            ":TRIOS FIRST=",     ":TRIOS SECOND=",  ":TRIOS THIRD="};
-  const std::size_t pi = U(player);
+  const int pi = player;
   const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
                                         st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -87,7 +85,7 @@ void AppendVsLines(const MatchStatistics& st, int player, int width, std::string
 }
 
 void SetField(MatchRecord& m, int field, int player, std::string value) {
-  m.strStatsField[U(field)][player] = std::move(value);
+  m.strStatsField[field][player] = std::move(value);
 }
 
 void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner) {

@@ -30,7 +30,7 @@ struct RoundFigures {
   int tableRounds = 0;  // rounds the per-round table holds
   std::function<int(int player, int round)> value;
   std::function<bool(int player, int round)> busted;  // empty: no round is busted
-  std::array<int, 5> bustCount{};
+  PerPlayer<int> bustCount{};
   bool countBusts = true;  // busted rounds count in the divisor
 };
 

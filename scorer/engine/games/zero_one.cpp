@@ -19,19 +19,18 @@ namespace {
 constexpr const char* kBust = "BST";
 constexpr const char* kBustSlot = "---";
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-bool ZeroOneGame::NoBull(int p) const { return !m_.bFatBull && z_.bNoBull[U(p)]; }
+bool ZeroOneGame::NoBull(int p) const { return !m_.bFatBull && z_.bNoBull[p]; }
 
 std::string ZeroOneGame::Advice(int player, int dartsThrown) const {
-  const std::size_t p = U(player);
+  const int p = player;
   if (!hints_) return "";
   return ArrangeHintIn(*hints_, dartsThrown, m_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], m_.bFatBull, NoBull(player));
 }
 
 void ZeroOneGame::ShowRule(int player) {
-  const std::size_t p = U(player);
+  const int p = player;
   const bool low = m_.iScore[p] <= 180;
   std::string text;
   if (z_.bDblIn[p]) text = "DOUBLE IN";
@@ -67,7 +66,7 @@ void ZeroOneGame::NewMatch() {
   RulesTable rules{};
   bool anyRule = false;
   for (int p = 1; p <= 4; ++p) {
-    PlayerRules& r = rules[U(p)];
+    PlayerRules& r = rules[p];
     r.bDblIn = d.chkOption[1].checked;
     r.bMstIn = d.chkOption[2].checked;
     r.bDblOut = d.chkOption[3].checked;
@@ -84,12 +83,12 @@ void ZeroOneGame::NewMatch() {
     s.ForgetPendingKey();
   }
   for (int p = 1; p <= 4; ++p) {
-    const PlayerRules& r = rules[U(p)];
-    z_.bDblIn[U(p)] = z_.bDblInRule[U(p)] = r.bDblIn;
-    z_.bMstIn[U(p)] = z_.bMstInRule[U(p)] = r.bMstIn;
-    z_.bDblOut[U(p)] = r.bDblOut;
-    z_.bMstOut[U(p)] = r.bMstOut;
-    z_.bNoBull[U(p)] = r.bNoBull;
+    const PlayerRules& r = rules[p];
+    z_.bDblIn[p] = z_.bDblInRule[p] = r.bDblIn;
+    z_.bMstIn[p] = z_.bMstInRule[p] = r.bMstIn;
+    z_.bDblOut[p] = r.bDblOut;
+    z_.bMstOut[p] = r.bMstOut;
+    z_.bNoBull[p] = r.bNoBull;
   }
 
   d.lblShootAt.SetText("");
@@ -100,7 +99,7 @@ void ZeroOneGame::NewMatch() {
   z_.iDefScore = kind.defScore;
   m.iMaxRound = kind.defRounds;
   for (int j = 1; j <= 4; ++j) {
-    m.iScore[j] = m.iRoundStartScore[j] = z_.iStartScore[U(j)] = z_.iDefScore;
+    m.iScore[j] = m.iRoundStartScore[j] = z_.iStartScore[j] = z_.iDefScore;
     d.lblPlayerCount[j].SetText(std::to_string(z_.iDefScore));
   }
   if (d.chkRoundExtend.checked)
@@ -160,12 +159,12 @@ void ZeroOneGame::Bust(int player, int round, int score, const std::string& text
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
-  const std::size_t p = U(player);
+  const int p = player;
   m.iScore[p] = score + m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3];
   d.lblPlayerCount[player].SetText(std::to_string(m.iScore[p]));
   d.lblScore.SetText("BUST!");
   d.lblRoundScore.SetText("");
-  if (round >= 1 && round <= kZeroOneRounds) z_.iRoundScore[p][U(round)] = 0;
+  if (round >= 1 && round <= kZeroOneRounds) z_.iRoundScore[p][round] = 0;
   ++z_.iBustCount[p];
   z_.bBustTurn = true;
   for (int k = 1; k <= 3; ++k) {
@@ -187,7 +186,7 @@ void ZeroOneGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   MatchRecord& m = m_;
   if (iPlayer < 1 || iPlayer > 4 || iDart < 1 || iDart > 3) return;
   Display& d = s.display();
-  const std::size_t p = U(iPlayer);
+  const int p = iPlayer;
   const bool inBullSound = s.settings().On(Setting::kInBullSound);
   const char ring = SegmentRing(strSeg);
   const int n = SegmentNumber(strSeg);
@@ -228,7 +227,7 @@ void ZeroOneGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   m.iDartScore[iDart] = points;
   const int turn = m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3];
   d.lblRoundScore.SetText(std::to_string(turn));
-  if (iRound >= 1 && iRound <= kZeroOneRounds) z_.iRoundScore[p][U(iRound)] = turn;
+  if (iRound >= 1 && iRound <= kZeroOneRounds) z_.iRoundScore[p][iRound] = turn;
   m.strDartSeg[iDart] = strSeg;
   d.lblDart.SetText(std::to_string(iDart));
   s.ShowRoundList(iPlayer, iRound, iDart, false);
@@ -311,7 +310,7 @@ void ZeroOneGame::TakeStats(int a, int r, bool full) {
   figures.player = a;
   figures.round = r;
   figures.tableRounds = kZeroOneRounds;
-  figures.value = [this](int p, int k) { return z_.iRoundScore[U(p)][U(k)]; };
+  figures.value = [this](int p, int k) { return z_.iRoundScore[p][k]; };
   figures.busted = [this](int p, int k) { return m_.HistSeg(p, k, 1) == kBust; };
   figures.bustCount = z_.iBustCount;
   figures.countBusts = s_.settings().On(Setting::kStatsBust);
@@ -349,23 +348,21 @@ int ZeroOneGame::CountDarts(int p, int e, int r, int lastDart) const {
 }
 
 std::string ZeroOneGame::RuleLine(int p) const {
-  const std::size_t pi = U(p);
   std::string line = m_.bHandicap ? "ZERO ONE [Handycap] " : "ZERO ONE ";
   line += std::string(FindZeroOneKind(m_.iGameKind)->label);
   line += m_.bFatBull ? " [ FatBull " : NoBull(p) ? " [ NoBulls " : " [ BullSeparate ";
-  if (z_.bDblInRule[pi]) line += "DoubleIn ";
-  else if (z_.bMstInRule[pi]) line += "MasterIn ";
-  if (z_.bDblOut[pi]) line += "DoubleOut ";
-  else if (z_.bMstOut[pi]) line += "MasterOut ";
+  if (z_.bDblInRule[p]) line += "DoubleIn ";
+  else if (z_.bMstInRule[p]) line += "MasterIn ";
+  if (z_.bDblOut[p]) line += "DoubleOut ";
+  else if (z_.bMstOut[p]) line += "MasterOut ";
   return line + "]";
 }
 
 std::string ZeroOneGame::GameCode(int p) const {
-  const std::size_t pi = U(p);
   std::string code(FindZeroOneKind(m_.iGameKind)->codePrefix);
   code += m_.bFatBull ? 'F' : NoBull(p) ? 'N' : 'S';
-  code += z_.bDblInRule[pi] ? 'D' : z_.bMstInRule[pi] ? 'M' : 'S';
-  code += z_.bDblOut[pi] ? 'D' : z_.bMstOut[pi] ? 'M' : 'S';
+  code += z_.bDblInRule[p] ? 'D' : z_.bMstInRule[p] ? 'M' : 'S';
+  code += z_.bDblOut[p] ? 'D' : z_.bMstOut[p] ? 'M' : 'S';
   return code;
 }
 
@@ -389,40 +386,39 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
 
   const MatchStatistics& st = m.stats;
   for (int p = 1; p <= m.iPlayerMax; ++p) {
-    const std::size_t pi = U(p);
     auto set = [&](int field, std::string value) { SetField(m, field, p, std::move(value)); };
     const int darts = CountDarts(p, iPlayer, iRound, iDart);
-    const double perDart = darts > 0 ? static_cast<double>(z_.iDefScore - m.iScore[pi]) / darts : 0.0;
-    const std::string stats80 = FormatFixed(st.sngStats80[pi], 3, 1, false, false);
+    const double perDart = darts > 0 ? static_cast<double>(z_.iDefScore - m.iScore[p]) / darts : 0.0;
+    const std::string stats80 = FormatFixed(st.sngStats80[p], 3, 1, false, false);
     const std::string ave = FormatFixed(perDart, 3, 2, true, false);
-    m.stats.sngStats80Shown[pi] = LeadingNumber(stats80);
-    m.stats.sngPerDart[pi] = LeadingNumber(ave);
-    z_.iWinnerDarts[pi] = p == winner ? darts : 0;
-    m.stats.iRankValue[pi] = p == winner ? 1000 - darts : 0;
+    m.stats.sngStats80Shown[p] = LeadingNumber(stats80);
+    m.stats.sngPerDart[p] = LeadingNumber(ave);
+    z_.iWinnerDarts[p] = p == winner ? darts : 0;
+    m.stats.iRankValue[p] = p == winner ? 1000 - darts : 0;
 
     const std::string ruleLine = RuleLine(p);
-    std::string text = ResultHead(ruleLine, p, d.lblPlayerLabel[p].text, p == winner, m.iScore[pi]);
+    std::string text = ResultHead(ruleLine, p, d.lblPlayerLabel[p].text, p == winner, m.iScore[p]);
     text += " STATS:" + stats80 + " (80%STATS[Point Per Round])" + kCrLf;
     std::string vsField;
     if (m.iPlayerMax == 2) AppendVsLines(st, p, 3, text, vsField);
     text += "   AVE:" + ave + " (100%STATS[Point Per Dart])" + kCrLf;
     if (p == winner) text += " DARTS:" + std::to_string(darts) + kCrLf;
-    text += "  BUST:" + std::to_string(z_.iBustCount[pi]) + kCrLf;
+    text += "  BUST:" + std::to_string(z_.iBustCount[p]) + kCrLf;
     for (int k = 1; k <= iRound; ++k) text += RoundLine(m, p, k) + kCrLf;
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
-    m.strResultText[pi] = text;
+    m.strResultText[p] = text;
 
     SetCommonFields(m, p, GameCode(p), ruleLine, p == winner);
     set(kFieldScoreAvg80, stats80);
     set(kFieldScoreAvg100, ave);
     set(kFieldRound, std::to_string(iRound));
     set(kFieldDarts, std::to_string(darts) + (p == winner ? "" : "#"));
-    set(kFieldDartsLost, std::to_string(z_.iBustCount[pi]) + "[BUST]");
+    set(kFieldDartsLost, std::to_string(z_.iBustCount[p]) + "[BUST]");
     if (m.iPlayerMax == 2) set(kFieldTemp02, vsField);
   }
   s.ShowShootAt(bRoundLimit ? winner : iPlayer);
   AnnounceWinner(s, winner);
-  d.lblFooter.SetText(std::to_string(z_.iWinnerDarts[U(winner)]) + " DARTS");
+  d.lblFooter.SetText(std::to_string(z_.iWinnerDarts[winner]) + " DARTS");
   d.chkStatsHold.SetChecked(false);
   HandOverResult(s);
 }
@@ -436,14 +432,14 @@ void ZeroOneGame::ClearTurnDarts(int player, int round) {
     d.lblCount[k].SetText("");
   }
   // The retried turn starts from nothing: a turn closed before its first new dart adds nothing.
-  if (round >= 1 && round <= kZeroOneRounds) z_.iRoundScore[U(player)][U(round)] = 0;
+  if (round >= 1 && round <= kZeroOneRounds) z_.iRoundScore[player][round] = 0;
 }
 
 void ZeroOneGame::ResetRound() {
   const int a = m_.iPlayerNum;
   const int r = m_.iRound;
   if (a < 1 || a > 4) return;
-  const std::size_t pa = U(a);
+  const int pa = a;
   ClearTurnDarts(a, r);
   if (z_.bBustTurn) {
     z_.bBustTurn = false;
@@ -472,9 +468,8 @@ bool ZeroOneGame::SetUpHandicap() {
   if (!window.Closed()) window.ClickCancel();
   m.bHandicap = false;
   for (int p = 1; p <= 4; ++p) {
-    const std::size_t pi = U(p);
-    const int score = window.iHandicap[pi][kHandicapScore];
-    z_.iStartScore[pi] = m.iScore[pi] = m.iRoundStartScore[pi] = score;
+    const int score = window.iHandicap[p][kHandicapScore];
+    z_.iStartScore[p] = m.iScore[p] = m.iRoundStartScore[p] = score;
     d.lblPlayerCount[p].SetText(std::to_string(score));
     if (score != z_.iDefScore) m.bHandicap = true;
   }

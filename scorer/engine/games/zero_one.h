@@ -7,6 +7,7 @@
 
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/games/match_context.h"
+#include "scorer/engine/indexed_table.h"
 #include "scorer/engine/games/zero_one_kinds.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/zero_one_rules.h"
@@ -18,17 +19,17 @@ class IniFile;
 inline constexpr int kZeroOneRounds = 40;  // the round tables; the limit is at most 30
 
 
-// The state of a zero-one match beside the shared match record (players 1..4).
+// The state of a zero-one match beside the shared match record.
 struct ZeroOneState {
   int iDefScore = 0;
-  std::array<int, 5> iStartScore{};
-  std::array<bool, 5> bDblIn{}, bMstIn{}, bDblInRule{}, bMstInRule{}, bDblOut{}, bMstOut{}, bNoBull{};
+  PerPlayer<int> iStartScore{};
+  PerPlayer<bool> bDblIn{}, bMstIn{}, bDblInRule{}, bMstInRule{}, bDblOut{}, bMstOut{}, bNoBull{};
   bool bDblInOpened = false;
   bool bMstInOpened = false;
   bool bBustTurn = false;
-  std::array<int, 5> iBustCount{};
-  std::array<std::array<int, kZeroOneRounds + 1>, 5> iRoundScore{};
-  std::array<int, 5> iWinnerDarts{};
+  PerPlayer<int> iBustCount{};
+  PerPlayer<std::array<int, kZeroOneRounds + 1>> iRoundScore{};
+  PerPlayer<int> iWinnerDarts{};
 };
 
 class ZeroOneGame final : public Game {

@@ -126,13 +126,13 @@ void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry)
 std::string RankingCode(std::string_view gameCode) {
   const std::string code = TrimBlanks(gameCode);
   if (code.empty() || !std::all_of(code.begin(), code.end(), IsCodeChar)) return {};
-  if (IsZeroOneCode(code)) return std::string(code.substr(0, std::min<std::size_t>(5, code.size()))) + "__";
+  if (FoldsInOutOptions(code)) return std::string(code.substr(0, std::min<std::size_t>(5, code.size()))) + "__";
   return std::string(code);
 }
 
 std::string RankingEtcText(std::string_view gameCode) {
   const std::string code = TrimBlanks(gameCode);
-  if (!IsZeroOneCode(code)) return "---";
+  if (!FoldsInOutOptions(code)) return "---";
   auto letter = [&](std::size_t i) { return i < code.size() ? std::string(1, code[i]) : std::string(); };
   return "Bull[" + letter(4) + "]-In[" + letter(5) + "]-Out[" + letter(6) + "]";
 }

@@ -9,13 +9,18 @@ namespace {
 constexpr int kNameWidth = 14;
 constexpr int kZeroOneDartsBase = 1000;
 
-enum class LineStyle { kZeroOne, kCricket, kLowScore, kPlain };
-
-LineStyle StyleOf(std::string_view section) {
-  if (IsZeroOneCode(section)) return LineStyle::kZeroOne;
-  if (section.starts_with("SCR_")) return LineStyle::kCricket;
-  if (section == "CU__L__") return LineStyle::kLowScore;
-  return LineStyle::kPlain;
+// The line style of a ranking section: its own choice when the section is one the menu shows,
+// else the fallback choice of the ranking whose code it starts with.
+RankingLine LineOf(std::string_view section) {
+  const RankingChoice* byCode = nullptr;
+  for (int kind = 1; kind <= kGameKindCount; ++kind) {
+    const GameRanking* ranking = FindRankedGame(kind);
+    if (ranking == nullptr || !section.starts_with(ranking->code)) continue;
+    for (const RankingChoice& choice : ranking->choices)
+      if (section.substr(ranking->code.size()) == choice.sectionTail) return choice.line;
+    if (byCode == nullptr && !ranking->choices.empty()) byCode = &ranking->choices.back();
+  }
+  return byCode ? byCode->line : RankingLine::kPlain;
 }
 
 // Right-aligned; a wider number is shown whole rather than cut.
@@ -31,73 +36,40 @@ std::string Hundredths(int value) {
   return std::to_string(value / 100) + "." + fraction;
 }
 
-std::string CaptionLine(LineStyle style, const HighScoreEntry& e) {
+std::string CaptionLine(RankingLine style, const HighScoreEntry& e) {
   const std::string rank = RightAligned(e.rank, 2) + "位 ";
   const std::string who = " [ " + FixWidth(e.name, kNameWidth) + " : " + e.date + " ]";
   switch (style) {
-    case LineStyle::kZeroOne:
+    case RankingLine::kDarts:
       return "  " + rank + RightAligned(kZeroOneDartsBase - e.value, 2) + " darts" + who + " " + e.etc;
-    case LineStyle::kCricket:
+    case RankingLine::kMarksPerRound:
       return "  " + rank + "stats " + Hundredths(e.value) + who;
-    case LineStyle::kLowScore:
+    case RankingLine::kLowScore:
       return "     " + rank + RightAligned(kLowScoreBase - e.value, 4) + who;
-    case LineStyle::kPlain:
+    case RankingLine::kPlain:
       break;
   }
   return "     " + rank + RightAligned(e.value, 4) + who;
-}
-
-RankingView CountUpView(const std::array<bool, 6>& opt) {
-  const bool multiple = opt[5] || opt[2];
-  if (opt[1]) return {"CU__L__", "   LOWSCORE COUNT UP RANKING"};
-  if (opt[0] && multiple) return {"CU__FM_", "   MULTIPLE COUNT UP RANKING"};
-  if (opt[0]) return {"CU__F__", "   COUNT UP RANKING"};
-  if (multiple) return {"CU__SM_", "   MULTIPLE COUNT UP [BULL SEPARATE] RANKING"};
-  return {"CU__S__", "   COUNT UP [BULL SEPARATE] RANKING"};
-}
-
-RankingView ZeroOneView(const RankedGame& game, const std::array<bool, 6>& opt) {
-  const std::string prefix(game.codePrefix);
-  const std::string title = "   ZERO ONE " + std::string(game.label) + " RANKING";
-  if (opt[0]) return {prefix + "F__", title + " [FAT BULL]"};
-  if (opt[5]) return {prefix + "N__", title + " [NO BULLS]"};
-  return {prefix + "S__", title + " [BULL SEPARATE]"};
-}
-
-RankingView HalfItView(const std::array<bool, 6>& opt) {
-  if (opt[1]) return {"HLF_M__", "   MASTER HALF-IT RANKING"};
-  if (opt[2]) return {"HLF_G__", "   GRAND MASTER HALF-IT RANKING"};
-  return {"HLF_S__", "   HALF-IT RANKING"};
 }
 
 }  // namespace
 
 std::optional<RankingView> RankingViewForMenu(int gameKind, const std::array<bool, 6>& chkOption,
                                               bool lastCricketCutThroat) {
-  const RankedGame* game = FindRankedGame(gameKind);
-  if (game == nullptr) return std::nullopt;
-  switch (game->family) {
-    case RankingFamily::kCountUp:
-      return CountUpView(chkOption);
-    case RankingFamily::kCricketCountUp:
-      return RankingView{"CCU_S__", "   CRICKET COUNT UP RANKING"};
-    case RankingFamily::kEaglesEye:
-      return chkOption[0] ? RankingView{"EE__F__", "   EAGLES EYE [FAT BULL] RANKING"}
-                          : RankingView{"EE__S__", "   EAGLES EYE RANKING"};
-    case RankingFamily::kZeroOne:
-      return ZeroOneView(*game, chkOption);
-    case RankingFamily::kCricket:
-      return lastCricketCutThroat ? RankingView{"SCR_SC_", "   STANDARD (CUT THROAT) CRICKET RANKING"}
-                                  : RankingView{"SCR_SN_", "   STANDARD (NORMAL) CRICKET RANKING"};
-    case RankingFamily::kHalfIt:
-      return HalfItView(chkOption);
+  const GameRanking* ranking = FindRankedGame(gameKind);
+  if (ranking == nullptr) return std::nullopt;
+  for (const RankingChoice& choice : ranking->choices) {
+    if (!choice.allOf.AllOf(chkOption) || !choice.anyOf.AnyOf(chkOption)) continue;
+    if (choice.cutThroat && !lastCricketCutThroat) continue;
+    return RankingView{std::string(ranking->code) + std::string(choice.sectionTail),
+                       std::string(ranking->titleHead) + std::string(choice.title)};
   }
   return std::nullopt;
 }
 
 std::string RankingCaption(const RankingView& view, const std::vector<HighScoreEntry>& entries) {
   if (entries.empty() || entries.front().value <= 0) return {};
-  const LineStyle style = StyleOf(view.section);
+  const RankingLine style = LineOf(view.section);
   std::string caption = "\n" + view.title + "\n\n";
   for (const HighScoreEntry& e : entries) {
     if (e.value <= 0) break;

@@ -4,24 +4,16 @@
 #include <optional>
 #include <string_view>
 
+#include "scorer/engine/catalogue.h"
+
 namespace quiverly {
 
-enum class RankingFamily { kCountUp, kCricketCountUp, kEaglesEye, kHalfIt, kZeroOne, kCricket };
+// The ranking of a game kind, or nullptr for a game without a ranking.
+const GameRanking* FindRankedGame(int gameKind);
 
-struct RankedGame {
-  int gameKind;
-  RankingFamily family;
-  int minimum;                 // least qualifying score, or rank value for zero-one and cricket
-  int minimumMultiple;         // Count-Up with Multiple or Multiple2
-  std::string_view codePrefix; // zero-one: the record code prefix ("B01_")
-  std::string_view label;      // zero-one: the start score as the titles name it ("1101")
-};
-
-// The ranked game of a game kind, or nullptr for a game without a ranking.
-const RankedGame* FindRankedGame(int gameKind);
-
-// True for a game code that starts with a zero-one prefix ("301_" ... "F01_").
-bool IsZeroOneCode(std::string_view gameCode);
+// True for a game code whose ranking keeps its Bull/In/Out letters in the etc column and files the
+// entry under the code without them ("501_FSD" ranks under "501_F__").
+bool FoldsInOutOptions(std::string_view gameCode);
 
 // Count-Up LowScore ranks 10000 - score so that the lowest score stands first.
 inline constexpr int kLowScoreBase = 10000;

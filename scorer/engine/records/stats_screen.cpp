@@ -127,10 +127,9 @@ void MatchResultScreen::PrepareBoard() {
 
 void MatchResultScreen::ShowStatsScreen(bool altView) {
   PrepareBoard();
-  switch (s_.match().iGameKind) {
-    case kCountUp:
-    case kEaglesEye:
-    case kHalfIt: {
+  const GameInfo* game = FindGame(s_.match().iGameKind);
+  switch (game ? game->stats : StatsLayout::kNoScreen) {
+    case StatsLayout::kAveragePoints: {
       std::array<std::string, 5> averages{};
       const int rounds = s_.match().iMaxRound == 0 ? kDefaultMaxRound : s_.match().iMaxRound;
       for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p)
@@ -140,24 +139,24 @@ void MatchResultScreen::ShowStatsScreen(bool altView) {
       s_.display().chkStatsHold.SetVisible(true);
       return;
     }
-    case kCricketCountUp:
+    case StatsLayout::kMarksPerNumber:
       ShowCricketCountUp();
       return;
-    case k301: case k501: case k701: case k901: case k1101: case k1501:
+    case StatsLayout::kHeadToHeadPoints:
       ShowHeadToHead(altView, false);
       return;
-    case kCricket: {
+    case StatsLayout::kHeadToHeadMarks: {
       Display& d = s_.display();
       d.fraCricketNumber.SetVisible(false);
       d.fraCriTempMarks.SetVisible(false);
       ShowHeadToHead(altView, true);
       return;
     }
-    case kBullShoot:
+    case StatsLayout::kBullCounts:
       ShowBullShoot();
       return;
-    default:
-      return;  // games without a statistics screen
+    case StatsLayout::kNoScreen:
+      return;
   }
 }
 
