@@ -43,6 +43,9 @@ class Shooter {
     ShortMatch(8, 2, "cricket_2p", {"T20", "D19", "SBL"});
     ShortMatch(13, 4, "zero_one_4p", {"T20", "T19", "D16"});
     CricketPutOut();
+    CricketCountUp();
+    Rotation();
+    RoundTheClock();
     PracticeGames();
     app_.Exit();
   }
@@ -372,6 +375,50 @@ class Shooter {
     Dart("DBL");
     app_.Pump(300);
     SaveBoard("cricket_putout");
+    WithModal("question_menu", [this] { s_.Click("btnMenu"); },
+              [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
+    app_.Pump(600);
+  }
+
+  // Two players: the first round on 20, then round 8, where any cricket number counts.
+  void CricketCountUp() {
+    NewMatch(2, 2, {});
+    for (const char* dart : {"T20", "S20", "S19"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("cricket_countup");
+    for (int turn = 0; turn < 14; ++turn) Change();
+    app_.Pump(300);
+    SaveBoard("cricket_countup_any_number");
+  }
+
+  // Four players: player 1 climbs with extra turns up to the bulls.
+  void Rotation() {
+    NewMatch(3, 4, {});
+    for (const char* dart : {"S01", "D02", "T04"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("rotation");
+    Change();
+    for (const char* dart : {"T07", "T10", "T13"}) Dart(dart);
+    Change();
+    for (const char* dart : {"T16", "S19", "S20"}) Dart(dart);
+    Change();
+    Dart("SBL");
+    Dart("DBL");
+    app_.Pump(300);
+    SaveBoard("rotation_bulls");
+  }
+
+  // Two players on the doubles, two hits a number; then the first player's finish as the board
+  // shows it.
+  void RoundTheClock() {
+    NewMatch(9, 2, {1, 2});
+    for (const char* dart : {"D20", "T20", "D20"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("round_the_clock");
+    s_.match().iScore[1] = 999;
+    s_.ShowShootAt(1);
+    app_.Pump(300);
+    SaveBoard("round_the_clock_finish");
     WithModal("question_menu", [this] { s_.Click("btnMenu"); },
               [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
     app_.Pump(600);

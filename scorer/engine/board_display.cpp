@@ -73,7 +73,7 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
     // A game that counts marks lists them; the others list the points.
     if (const int marks = game ? game->RoundMarks(player, i) : -1; marks >= 0) {
       line += ":" + std::to_string(marks);
-    } else {
+    } else if (!game || game->ListsRoundPoints()) {
       std::string p = std::to_string(sum);
       if (p.size() < 3) p.insert(0, 3 - p.size(), ' ');
       line += ":" + p;

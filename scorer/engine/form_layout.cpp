@@ -32,8 +32,8 @@ constexpr Placement kPlacements[] = {
     {"lblRound", 120, 360, 4200, 720, 36},
     {"lblRoundScore", 6360, 360, 1095, 720, 36},
     {"lblDart", 12960, 360, 2160, 720, 36},
-    {"lblShootAt", 3600, 1800, 11640, 420, 18},
-    {"lblScoreAll", 120, 2040, kRoundListWidth, 5415, 16},
+    {"lblShootAt", 3600, kShootAtTop, 11640, 420, 18},
+    {"lblScoreAll", kRoundListLeft, kRoundListTop, kRoundListWidth, kRoundListHeight, 16},
     {"lblScore", 3600, 2160, 8280, 4095, 210},
     {"lblCount(1)", 12000, 2280, 3240, 1200, 40},
     {"lblCount(2)", 12000, 3600, 3240, 1200, 40},
@@ -297,11 +297,6 @@ void PlaceWideRoundScore(Display& d) {
   d.lblRoundScore.SetWidth(kWideRoundScoreWidth);
 }
 
-void PlaceTargetLine(Display& d) {
-  PlaceAsDesigned(d, "lblShootAt");
-  d.lblShootAt.SetTop(kTargetLineTop);
-}
-
 void PlaceCricketBoard(Display& d, int players, int player) {
   players = std::clamp(players, 1, 4);
   for (int p = 1; p <= players; ++p) {
@@ -337,6 +332,17 @@ void PlaceCricketBoard(Display& d, int players, int player) {
       Place(d.lblMarkNum[i], left + kBox + 60, 30, kPitch - kBox - 240, kBox);
     }
   }
+}
+
+void PlaceShootAt(Display& d, int top, bool overScore) {
+  const Placement& line = *PlacementOf("lblShootAt");
+  const Placement& score = *PlacementOf("lblScore");
+  if (!overScore) {
+    // The line ends where the big score begins.
+    Place(d.lblShootAt, line.left, top, line.width, top < score.top ? score.top - top : line.height);
+    return;
+  }
+  Place(d.lblShootAt, score.left, top, score.width, score.top + score.height - top);
 }
 
 int CricketRoundListLeft(int players, int player) {

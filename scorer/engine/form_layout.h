@@ -27,11 +27,6 @@ void ApplyFormLayout(Display& display);
 // The players' name and score columns of every game but cricket, as designed (cricket moves them).
 void PlacePlayerColumns(Display& display);
 
-// The target line of the practice games (lblShootAt): as designed, but wholly above the score
-// line, which it touches in the design.
-inline constexpr int kTargetLineTop = 1680;
-void PlaceTargetLine(Display& display);
-
 // The round-score counter when it shows more than a number (Arrange Mania's "total / scored",
 // Bull Shoot's limit): the whole room between the round and the dart counters.
 inline constexpr int kWideRoundScoreLeft = 4440;
@@ -49,6 +44,22 @@ int CricketRoundListLeft(int players, int player);
 inline constexpr int kCricketOuterColumnWidth = 3120;
 // The round list of the other games.
 inline constexpr int kRoundListWidth = 3360;
+// The round list as designed starts below the hint line; a game with no hint line lets it reach
+// up to just under the round band.
+inline constexpr int kRoundListLeft = 120;
+inline constexpr int kRoundListTop = 2040;
+inline constexpr int kRoundListHeight = 5415;
+inline constexpr int kRoundListTallTop = 1080;
+inline constexpr int kRoundListTallHeight = 6375;
+// The hint line above the board (lblShootAt): its designed top, and Count-Up's option line, which
+// sits lower so it clears the prediction lines.
+inline constexpr int kShootAtTop = 1800;
+inline constexpr int kShootAtCountUpTop = 2000;
+
+// The target line: one line at `top` above the big score, or, where a game leaves the score empty
+// and writes several lines of target instead (a choice of numbers, a finish), over the score's
+// place and clear of the dart lines.
+void PlaceShootAt(Display& display, int top, bool overScore);
 
 // The three big marks of the marks effect; in cricket they leave the number frame in view.
 void PlaceMarksEffect(Display& display, bool cricket);

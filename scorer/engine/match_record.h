@@ -60,14 +60,16 @@ struct MatchRecord {
   LocalDateTime dtGameStart;
   std::array<std::string, 25> strPlayerName{};
 
-  // Rules of the match in force.
+  // The match's options. Each game option is set by its one game, yet it lives here because
+  // shared code reads it too: the rankings (which list a result enters, the menu's ranking view
+  // after a Cut Throat match) and the award checks (the LOW TON / HIGH TON thresholds).
   bool bFatBull = false;
   bool bNonStdRounds = false;
   bool bHandicap = false;
   bool bCutThroat = false;  // Cut Throat of the last cricket match
   bool bLowScore = false;   // Count-Up variants (false in every other game)
-  bool bMultiple = false;
-  bool bMultiple2 = false;
+  bool bMultiple = false;   // Count-Up: x1 x2 x3 in turn
+  bool bMultiple2 = false;  // Count-Up: a random multiplier order
 
   PerPlayer<std::array<int, 7>> iMarkTotal{};
   MatchStatistics stats;

@@ -9,6 +9,7 @@
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
+#include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/records/result_screen.h"
 
@@ -347,6 +348,7 @@ void Scorer::ClickBtnStart() {
       "  ROUND                                 ROUND SCORE                                   DART");
   display_.lblRoundScore.SetWidth(1095);
   display_.lblRoundScore.SetLeft(6360);
+  PlaceShootAt(display_, 1800, false);
 
   Game* game = GameFor(kind);
   if (!game) {

@@ -26,9 +26,10 @@ namespace quiverly {
 
 class IniFile;
 
-// The widest round range of Round Extend; a stored count outside it is the game's default.
+// The widest round range of Round Extend over all games (Round the Clock goes up to 1000); a stored
+// count outside it is the game's default.
 inline constexpr int kMinExtendedRounds = 4;
-inline constexpr int kMaxExtendedRounds = 30;
+inline constexpr int kMaxExtendedRounds = 1000;
 // The round count stored for a game's Round Extend within [low, high]; 0 for the default.
 int StoredRoundCount(const IniFile& ini, int kind, int low, int high);
 

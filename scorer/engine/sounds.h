@@ -18,6 +18,7 @@ enum SoundId : int {
   kSnd9Count = 52, kSnd5Count = 53, kSndBurst = 54, kSndLowTon = 55, kSndHighTon = 56, kSndEnterCoin = 57,
   kSndSelect = 58, kSndEagleMiss = 61,
   kSndHalfItMiss = 62, kSndBullShootMiss = 65,
+  kSndCricketCountUpMiss = 60, kSndRoundTheClockMiss = 63, kSndRotationMiss = 64,
 };
 
 // Key names of section SOUND, by sound number.

@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QStyle>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "common/ini_file.h"
 #include "common/key_codes.h"
@@ -126,6 +128,30 @@ QStringList WindowFaults(QWidget* window) {
   return faults;
 }
 
+// Runs `act` once on the modal window that the caller is about to open, when it has been up for a
+// moment (laid out and painted). It watches for the window instead of firing once after a fixed
+// delay: on a loaded machine such a shot can come before the window is open, and the window then
+// waits for an answer until the test function's watchdog aborts the whole run. Stops when dropped.
+std::unique_ptr<QTimer> OnModalWindow(std::function<void(QWidget*)> act) {
+  auto timer = std::make_unique<QTimer>();
+  QTimer* t = timer.get();
+  t->setInterval(50);
+  auto shown = std::make_shared<QElapsedTimer>();
+  QObject::connect(t, &QTimer::timeout, t, [t, shown, act = std::move(act)] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+      shown->invalidate();
+      return;
+    }
+    if (!shown->isValid()) shown->start();
+    if (shown->elapsed() < 300) return;
+    t->stop();
+    act(w);
+  });
+  t->start();
+  return timer;
+}
+
 class LayoutTest : public QObject {
   Q_OBJECT
 
@@ -157,11 +183,12 @@ class LayoutTest : public QObject {
     return true;
   }
 
-  // Answers the modal question the next call opens with its first button.
-  static void AnswerFirst() {
-    QTimer::singleShot(300, [] {
-      if (auto* box = qobject_cast<frmDialogBox*>(QApplication::activeModalWidget())) box->PressButton(0);
+  // Answers the question a click opens, if it opens one, with its first button.
+  static void ClickAnsweringFirst(Scorer& s, const std::string& name) {
+    const auto answer = OnModalWindow([](QWidget* w) {
+      if (auto* box = qobject_cast<frmDialogBox*>(w)) box->PressButton(0);
     });
+    s.Click(name);
   }
 
   static void SelectGame(Scorer& s, int kind, int players) {
@@ -213,6 +240,9 @@ class LayoutTest : public QObject {
     QTest::newRow("301") << int(k301) << QStringList{"T20", "T19", "S05"};
     QTest::newRow("1501") << int(k1501) << QStringList{"T20", "T19", "S05"};
     QTest::newRow("cricket") << int(kCricket) << QStringList{"T20", "D19", "SBL"};
+    QTest::newRow("cricket count-up") << int(kCricketCountUp) << QStringList{"T20", "DBL", "S05"};
+    QTest::newRow("rotation") << int(kRotation) << QStringList{"S01", "D02", "S05"};
+    QTest::newRow("round the clock") << int(kRoundTheClock) << QStringList{"S20", "T01", "S05"};
   }
   void everyGameWithOneToFourPlayers() {
     QFETCH(int, kind);
@@ -252,8 +282,7 @@ class LayoutTest : public QObject {
         const QRect numbers = BoardView::FormRect(d.fraCricketNumber);
         for (int i = 1; i <= 3; ++i) QVERIFY(!BoardView::FormRect(d.picEffect[i]).intersects(numbers));
       }
-      AnswerFirst();
-      s.Click("btnMenu");
+      ClickAnsweringFirst(s, "btnMenu");
       QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && s.display().fraOptions.enabled; }));
       QTest::qWait(200);
     }
@@ -308,11 +337,54 @@ class LayoutTest : public QObject {
         QVERIFY(Throw(f, "S20"));
         CheckAtEverySize(f, what + ", second player");
       }
-      AnswerFirst();
-      s.Click("btnMenu");
+      ClickAnsweringFirst(s, "btnMenu");
       QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && s.display().fraOptions.enabled; }));
       QTest::qWait(200);
     }
+  }
+
+  // The targets that take the place of the big score, and the two-line progress of the player
+  // columns, with four players of the longest names.
+  void targetsInsteadOfTheScore() {
+    AppFixture f({{"SCORE", "DSPALLSCORE", "1"}});
+    Scorer& s = f.s();
+    Display& d = s.display();
+    auto start = [&](int kind, std::initializer_list<int> options) {
+      SelectGame(s, kind, 4);
+      for (int o : options) s.Click("chkOption(" + std::to_string(o) + ")");
+      for (std::size_t p = 1; p <= 4; ++p) s.match().strPlayerName[p] = "WWWWWWWWWWWWW" + std::to_string(p);
+      Press(f, "CHG");
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 1 && !s.bBusy && d.btnStart.enabled; }));
+    };
+    auto leave = [&] {
+      ClickAnsweringFirst(s, "btnMenu");
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && d.fraOptions.enabled; }));
+      QTest::qWait(200);
+    };
+    // Cricket Count-Up from round 8: any cricket number or the bull.
+    start(kCricketCountUp, {});
+    s.match().iRound = 8;
+    s.ShowShootAt(1);
+    CheckAtEverySize(f, QStringLiteral("cricket count-up, round 8"));
+    leave();
+    // Rotation on the bulls.
+    start(kRotation, {});
+    for (int p = 1; p <= 4; ++p) {
+      d.lblPlayerCount[p].SetText("\nBULL-" + std::to_string(p - 1));
+      d.lblPlayerCount[p].SetFontSize(28);
+      s.match().iScore[p] = 20 + p;
+    }
+    s.ShowShootAt(1);
+    CheckAtEverySize(f, QStringLiteral("rotation on the bulls"));
+    leave();
+    // Round the Clock on the doubles, two hits a number: one player finished, one on the bull.
+    start(kRoundTheClock, {1, 2});
+    s.match().iScore[2] = 225;
+    s.ShowShootAt(2);
+    s.match().iScore[1] = 999;
+    s.ShowShootAt(1);
+    CheckAtEverySize(f, QStringLiteral("round the clock, finished"));
+    leave();
   }
 
   // The statistics screens over a finished match, then the ranking at the menu.
@@ -385,17 +457,15 @@ class LayoutTest : public QObject {
     ScorerApp& app = f.app();
     QStringList faults;
     auto check = [&](const QString& what, const std::function<void()>& open) {
-      QTimer::singleShot(400, [&faults, what] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-          faults << what + ": not shown";
-          return;
-        }
+      bool shown = false;
+      const auto closer = OnModalWindow([&faults, &shown, what](QWidget* w) {
+        shown = true;
         for (const QString& fault : WindowFaults(w)) faults << what + ": " + fault;
         if (auto* names = qobject_cast<frmInputName*>(w)) names->ClickOk();
         else if (auto* box = qobject_cast<QDialog*>(w)) box->reject();
       });
       open();
+      if (!shown) faults << what + ": not shown";
     };
     check(QStringLiteral("two buttons"), [&] {
       app.Question({GetSelectTitle(), "ゲーム中ですがメニューに戻っていいですか？", {"OK", "Cancel"}, 1});

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/ini_file.h"
 #include "tests/support/temp_folder.h"
@@ -19,20 +22,37 @@ KeyCodeMap MapOf(const std::string& content) {
   return map;
 }
 
-TEST(KeyCodes, IndexOrderAndNames) {
-  EXPECT_EQ(KeyName(0), "T20");
-  EXPECT_EQ(KeyName(1), "D20");
-  EXPECT_EQ(KeyName(2), "S20");
-  EXPECT_EQ(KeyName(3), "T19");
-  EXPECT_EQ(KeyName(57), "T01");
-  EXPECT_EQ(KeyName(59), "S01");
-  EXPECT_EQ(KeyName(kIdxDBL), "DBL");
-  EXPECT_EQ(KeyName(kIdxRST), "RST");
-  EXPECT_EQ(KeyName(kIdxSTK), "STK");
-  for (int i = 0; i <= kIdxSBL; ++i) EXPECT_EQ(IndexOfSegment(KeyName(i)), i);
-  EXPECT_EQ(SegmentCodeOfIndex(kIdxOUT), "   ");
-  EXPECT_EQ(SegmentCodeOfIndex(kIdxCHG), std::nullopt);
-  EXPECT_EQ(IndexOfSegment("   "), -1);
+// What a board key scores: a key written under a segment's name in KEYCODE.ini gives that segment,
+// the board buttons give a miss, the stuck signal or no dart at all, and switching a segment off
+// by its index silences exactly that segment's key.
+TEST(KeyCodes, EveryKeyScoresTheSegmentItIsWiredTo) {
+  std::vector<std::pair<std::string, int>> segments;
+  int key = 100;
+  for (int n = 20; n >= 1; --n)
+    for (const char* ring : {"T", "D", "S"}) segments.emplace_back(ring + std::string(n < 10 ? "0" : "") + std::to_string(n), key++);
+  segments.emplace_back("SBL", key++);
+  segments.emplace_back("DBL", key++);
+  std::string file = "[KEYCODE]\nOUT=90\nCHG=91\nGAM=92\nRST=93\nSTK=94\n";
+  for (const auto& [name, code] : segments) file += name + "=" + std::to_string(code) + "\n";
+  KeyCodeMap map = MapOf(file);
+
+  for (const auto& [name, code] : segments) EXPECT_EQ(map.SegmentForKey(code), name);
+  EXPECT_EQ(map.SegmentForKey(90), "   ");  // out-board: a dart that missed
+  EXPECT_EQ(map.SegmentForKey(94), "STK");
+  for (int command : {91, 92, 93}) EXPECT_EQ(map.SegmentForKey(command), std::nullopt) << command;
+  EXPECT_TRUE(map.Is(91, kIdxCHG));
+  EXPECT_TRUE(map.Is(93, kIdxRST));
+
+  for (const auto& [name, code] : segments) {
+    KeyCodeMap off = map;
+    off.iSegEnabled[static_cast<std::size_t>(IndexOfSegment(name))] = 0;
+    EXPECT_EQ(off.SegmentForKey(code), "   ") << name;
+    for (const auto& [other, otherCode] : segments) {
+      if (other != name) {
+        ASSERT_EQ(off.SegmentForKey(otherCode), other) << name << " off";
+      }
+    }
+  }
 }
 
 TEST(KeyCodes, MissingFileLeavesOnlyTheStuckKey) {

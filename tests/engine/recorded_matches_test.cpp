@@ -27,6 +27,7 @@ struct RecordedMatch {
   std::vector<int> options;  // chkOption indexes to check
   std::vector<std::array<std::string, 3>> settings;
   int roundExtend = 0;  // rounds picked in Round Extend, 0 for the default
+  int listIndex = -1;   // Round the Clock's order, -1 for the menu's
 };
 
 // Darts drawn from a fixed sequence: the same match every run, on every platform.
@@ -38,12 +39,17 @@ class DartSource {
                                                   "DBL", "OUT", "S18", "T17", "D08", "S03", "S12"};
     static const std::vector<std::string> kMarks = {"T20", "S20", "D19", "S19", "T18", "S18", "S17", "D17", "S16",
                                                       "T15", "S15", "SBL", "DBL", "S02", "OUT"};
-    const std::vector<std::string>& from = kind == kCricket ? kMarks : kAny;
+    // The games that climb the numbers get the low ones, so that they move on now and then.
+    static const std::vector<std::string> kLow = {"S01", "S02", "D03", "S04", "T05", "S06", "S07", "D08",
+                                                  "S09", "S10", "SBL", "DBL", "OUT", "S03", "S05", "T02"};
+    const std::vector<std::string>& from = kind == kCricket ? kMarks : kind == kRotation || kind == kRoundTheClock ? kLow : kAny;
     return from[rng_() % from.size()];
   }
 
  private:
   static constexpr int kCricket = 8;
+  static constexpr int kRotation = 3;
+  static constexpr int kRoundTheClock = 9;
   std::mt19937 rng_;
 };
 
@@ -100,6 +106,13 @@ const std::vector<RecordedMatch>& Matches() {
       {"bullshoot_2p_bull", 15, 2, {}, {{"BULL_SHOOT", "MAXBULL", "4"}}},
       {"bullshoot_3p_cricket_number", 15, 3, {0}, {{"BULL_SHOOT", "MAXMARK", "30"}}},
       {"bullshoot_1p_random_segment", 15, 1, {5}, {{"BULL_SHOOT", "MAXHIT", "5"}}},
+      {"cricket_countup_2p", 2, 2, {}, {}},
+      {"cricket_countup_3p_extended", 2, 3, {}, {}, 10},
+      {"rotation_1p", 3, 1, {}, {}},
+      {"rotation_4p", 3, 4, {}, {}},
+      {"round_the_clock_2p_small_order", 9, 2, {0, 5}, {}, 0, 2},
+      {"round_the_clock_3p_doubles_2_mustsame", 9, 3, {1, 2}, {{"ROUND_THE_CLOCK", "MUSTSAME", "1"}}},
+      {"round_the_clock_1p_random_extended", 9, 1, {0, 5}, {}, 25, 5},
   };
   return kMatches;
 }
@@ -113,6 +126,8 @@ TEST_P(RecordedMatches, LeaveTheKeptRecords) {
   Harness h(m.settings);
   h.SetUpMatch(m.kind, m.players, m.options);
   if (m.roundExtend > 0) h.s().Click("chkRoundExtend");
+  if (m.listIndex >= 0)
+    while (h.d().cboOption.listIndex != m.listIndex) h.s().Click("cboOption");
   DartSource darts(static_cast<unsigned>(m.kind * 10 + m.players));
   std::string screens = PlayMatch(h, darts, m);
   h.Start();  // closes the result screen

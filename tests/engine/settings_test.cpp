@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/ini_file.h"
+#include "common/key_codes.h"
 #include "scorer/engine/catalogue.h"
 #include "tests/engine/engine_harness.h"
 #include "tests/support/temp_folder.h"
@@ -12,24 +15,42 @@ namespace {
 
 ScorerSettings From(const std::string& content) { return ScorerSettings::Load(IniFile::Parse(content)); }
 
-TEST(ScorerSettings, AbsentFileGivesTheDefaults) {
+// A scorer whose folder has no settings file still starts and plays as a board needs: the menu
+// offers Count-Up for one player, a key inside the board's quiet time after a dart is a bounce and
+// counts for nothing, and leaving writes the menu's choices into a new settings file.
+TEST(ScorerSettings, WithoutASettingsFileTheScorerPlaysAndWritesOne) {
   test::TempProgramFolder home;
-  ScorerSettings s = ScorerSettings::LoadFromProgramFolder();
-  EXPECT_EQ(s.Int(Setting::kScanTime), 1500);
-  EXPECT_EQ(s.Int(Setting::kBusyTime), 4000);
-  EXPECT_EQ(s.Int(Setting::kRemoveTime), 7500);
-  EXPECT_EQ(s.Int(Setting::kStatsLimit), 20);
-  EXPECT_EQ(s.Int(Setting::kRoboSelect), 1);
-  EXPECT_EQ(s.Int(Setting::kRoboInterval), 2000);
-  EXPECT_DOUBLE_EQ(s.Real(Setting::kSpeed), 1.0);
-  EXPECT_EQ(s.Int(Setting::kMaxBull), 100);
-  EXPECT_EQ(s.Int(Setting::kMaxMark), 200);
-  EXPECT_EQ(s.Int(Setting::kLastGame), 1);
-  EXPECT_EQ(s.Int(Setting::kPlayers), 1);
-  EXPECT_EQ(s.Text(Setting::kDefName3), "PLAYER3");
-  EXPECT_TRUE(s.On(Setting::kStatsThrow));  // inverted: on while the key is absent
-  EXPECT_FALSE(s.On(Setting::kJudgeOnKeyDown));
-  EXPECT_EQ(s.Lock(Setting::kNumLockStart), LockState::kUntouched);
+  std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / "KEYCODE.ini", home.File("KEYCODE.ini"));
+  VirtualClock clock{{2026, 3, 14, 9, 26, 53}};
+  SeededRandom random{7};
+  test::RecordingHost host{clock};
+  Scorer scorer{host, clock, random};
+  scorer.Main();
+  scorer.Activate();
+  EXPECT_EQ(scorer.display().lblGameType.text, "  COUNT-UP");
+  EXPECT_TRUE(scorer.display().optPlayers[1].checked);
+  EXPECT_TRUE(host.messages.empty());
+
+  const auto press = [&](int key, std::int64_t thenWait) {
+    scorer.KeyDown(key, 0);
+    scorer.KeyUp(key, 0);
+    AdvanceTime(scorer, clock, thenWait);
+  };
+  const auto key = [&](int index) { return scorer.keyCodes().iKeyCode[static_cast<std::size_t>(index)]; };
+  press(kSpaceKey, 4200);
+  ASSERT_EQ(scorer.match().iPlayerNum, 1);
+  press(key(IndexOfSegment("T20")), 1000);
+  press(key(IndexOfSegment("T19")), 1600);  // a second after the first: a bounce
+  press(key(IndexOfSegment("S05")), 1600);
+  EXPECT_EQ(scorer.match().iDartCount, 2);
+  EXPECT_EQ(scorer.match().iScore[1], 65);
+
+  host.answers.push_back(0);  // yes, leave the match
+  scorer.Click("btnExit");
+  ASSERT_TRUE(scorer.Ended());
+  const IniFile written = IniFile::Load(home.File("QUIVERLY.ini"));
+  EXPECT_EQ(ReadIniValue(written, "GAMETYPE", "LASTGAME"), "01");
+  EXPECT_EQ(ReadIniValue(written, "GAMETYPE", "PLAYERS"), "1");
 }
 
 TEST(ScorerSettings, ValueRules) {

@@ -63,7 +63,7 @@ std::string ArrangeManiaGame::Hint(int dartsThrown, int left) const {
 // Every turn's set-up: the header names the level, the target line stands clear of the total.
 void ArrangeManiaGame::PrepareBoard() {
   Display& d = s_.display();
-  PlaceTargetLine(d);
+  PlaceShootAt(d, kShootAtTop, false);
   PlaceWideRoundScore(d);
   d.lblHeader[1].SetText(kLevelHeaders[LevelChecked(d)]);
 }

@@ -116,7 +116,7 @@ int BullShootGame::Limit(Variant v) const {
 // Every turn's set-up: the header without the round score, the target line clear of the score.
 void BullShootGame::PrepareBoard() {
   Display& d = s_.display();
-  PlaceTargetLine(d);
+  PlaceShootAt(d, kShootAtTop, false);
   PlaceWideRoundScore(d);
   d.lblHeader[1].SetText(kHeader);
 }

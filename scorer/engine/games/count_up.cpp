@@ -43,7 +43,7 @@ void CountUpGame::PrepareBoard() {
   else if (countUp && d.chkOption[1].checked) shootAt.SetText("SHOOT AT LOW SCORE");
   shootAt.SetVisible(countUp && any);
   shootAt.SetForeColor(0x404040);
-  shootAt.SetTop(2000);
+  shootAt.SetTop(kShootAtCountUpTop);
 }
 
 void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
@@ -60,7 +60,7 @@ void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
 
 RoundListPlace CountUpGame::ListPlace(int /*player*/) const {
   // Count-Up's list stands below its prediction lines; Eagle's Eye has none.
-  if (m_.iGameKind == kCountUp) return {2040, 120, 5415};
+  if (m_.iGameKind == kCountUp) return {kRoundListTop, kRoundListLeft, kRoundListHeight};
   return {};
 }
 

@@ -31,8 +31,8 @@ int CricketGame::RoundMarks(int player, int round) const {
 RoundListPlace CricketGame::ListPlace(int player) const {
   // In the outer column the turn's mark indicators leave free; four players leave none.
   const int left = CricketRoundListLeft(m_.iPlayerMax, player);
-  if (left < 0) return {.top = 1080, .left = 120, .height = 6375, .width = 0, .shown = false};
-  return {.top = 2040, .left = left, .height = 5415, .width = kCricketOuterColumnWidth, .shown = true};
+  if (left < 0) return {.shown = false};
+  return {.top = kRoundListTop, .left = left, .height = kRoundListHeight, .width = kCricketOuterColumnWidth, .shown = true};
 }
 
 int CricketSlot(int number) {

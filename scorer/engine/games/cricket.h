@@ -55,7 +55,7 @@ class CricketGame final : public Game {
   bool SetUpHandicap() override;
   void PrepareBoard() override {
     s_.display().lblShootAt.SetVisible(false);
-    s_.display().lblShootAt.SetTop(1800);
+    s_.display().lblShootAt.SetTop(kShootAtTop);
   }
   bool PlacesPlayerLabels() const override { return true; }
   RoundListPlace ListPlace(int player) const override;

@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "scorer/engine/form_layout.h"
+
 namespace quiverly {
 
 class MatchContext;
 
 struct RoundListPlace {
-  int top = 1080;
-  int left = 120;
-  int height = 6375;
+  int top = kRoundListTallTop;
+  int left = kRoundListLeft;
+  int height = kRoundListTallHeight;
   int width = 0;      // 0: the list's standard width
   bool shown = true;  // false: no room for the list beside this game's board
 };
@@ -34,6 +36,8 @@ class Game {
   virtual bool SetUpHandicap() { return false; }
   // The marks of a player's round for the round list (cricket); -1 when the game counts none.
   virtual int RoundMarks(int /*player*/, int /*round*/) const { return -1; }
+  // False for a game whose rounds have no points worth listing (it counts progress instead).
+  virtual bool ListsRoundPoints() const { return true; }
 
   // ---- The scoreboard ----
   // Sets up the board's hint line (lblShootAt) before the match's first turn.

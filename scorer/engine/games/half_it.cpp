@@ -55,7 +55,7 @@ bool HalfItGame::Halves(int player, int round) const {
   return iMarkTotal_[U(player)][U(RoundOf(round).slot)] < MarksNeeded();
 }
 
-void HalfItGame::PrepareBoard() { PlaceTargetLine(s_.display()); }
+void HalfItGame::PrepareBoard() { PlaceShootAt(s_.display(), kShootAtTop, false); }
 
 void HalfItGame::ShowTarget(int player, bool turnStart) {
   Display& d = s_.display();

@@ -44,7 +44,7 @@ class ZeroOneGame final : public Game {
   bool SetUpHandicap() override;
   void PrepareBoard() override {
     s_.display().lblShootAt.SetVisible(true);
-    s_.display().lblShootAt.SetTop(1800);
+    s_.display().lblShootAt.SetTop(kShootAtTop);
   }
   void ShowTarget(int player, bool /*turnStart*/) override {
     s_.display().lblScore.SetText(std::to_string(m_.iScore[player]));

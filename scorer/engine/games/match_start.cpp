@@ -1,0 +1,27 @@
+#include "scorer/engine/games/match_start.h"
+
+#include "scorer/engine/games/match_context.h"
+
+namespace quiverly {
+
+void ShowNumberBoard(MatchContext& s) {
+  Display& d = s.display();
+  d.btnGameChg[0].SetVisible(false);
+  d.btnGameChg[1].SetVisible(false);
+  d.chkCenter.SetVisible(false);
+  d.chkEnableSingleOpe.SetVisible(false);
+  d.chkInputName.SetVisible(false);
+  s.ShowMatchRunning();
+  for (int i = 0; i <= 1; ++i) d.lblHeader[i].SetVisible(true);
+  for (int i = 2; i <= 3; ++i) d.lblHeader[i].SetVisible(false);
+  for (int i = 0; i <= 1; ++i) d.lblPrediction[i].SetVisible(false);
+  for (int i = 1; i <= 3; ++i) d.lblCount[i].SetVisible(true);
+  for (int i = 0; i <= 3; ++i) d.lblCriHeader[i].SetVisible(false);
+  d.fraCricketNumber.SetVisible(false);
+  for (Control* c : {&d.lblFooter, &d.lblScore, &d.lblRoundScore, &d.lblRound, &d.lblDart}) c->SetVisible(true);
+  for (int i = 0; i <= 2; ++i) d.imgEffect[i].SetVisible(false);
+  d.picBackFrame.SetBackColor(kColorBlack);
+  d.picBackFrame.SetVisible(true);
+}
+
+}  // namespace quiverly
