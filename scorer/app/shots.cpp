@@ -47,6 +47,7 @@ class Shooter {
     Rotation();
     RoundTheClock();
     RoboMatch();
+    PracticeGames();
     app_.Exit();
   }
 
@@ -312,6 +313,44 @@ class Shooter {
     for (const char* dart : darts) Dart(dart);
     app_.Pump(300);
     SaveBoard(name);
+  }
+
+  // Half-It, Arrange Mania and Bull Shoot: their targets, the halving, a turn not cleared, and
+  // Bull Shoot's segment target and marks.
+  void PracticeGames() {
+    NewMatch(14, 4, {});
+    app_.Pump(300);
+    SaveBoard("half_it_4p");
+    for (const char* dart : {"S01", "S02", "T20"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("half_it_halved");
+    NewMatch(14, 1, {1});
+    for (int round = 1; round <= 2; ++round) {
+      for (const char* dart : {"T15", "T16", "S16"}) Dart(dart);
+      Change();
+    }
+    app_.Pump(300);
+    SaveBoard("half_it_doubles");
+    NewMatch(10, 3, {0, 5});
+    app_.Pump(300);
+    SaveBoard("arrange_mania_3p");
+    for (const char* dart : {"S01", "S01", "S01"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("arrange_mania_not_clear");
+    NewMatch(15, 4, {5});
+    app_.Pump(300);
+    SaveBoard("bull_shoot_segment_4p");
+    NewMatch(15, 2, {0});
+    for (const char* dart : {"T20", "S19", "DBL"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("bull_shoot_cricket_number");
+    NewMatch(15, 1, {});
+    for (const char* dart : {"SBL", "DBL", "S05"}) Dart(dart);
+    app_.Pump(300);
+    SaveBoard("bull_shoot_bull");
+    WithModal("question_menu", [this] { s_.Click("btnMenu"); },
+              [](QWidget* w) { static_cast<frmDialogBox*>(w)->PressButton(0); });
+    app_.Pump(600);
   }
 
   // Cut Throat, three players: player 1 starts at 50 with six numbers closed, player 3 at 100;

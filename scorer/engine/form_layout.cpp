@@ -291,6 +291,12 @@ void PlacePlayerColumns(Display& display) {
   }
 }
 
+void PlaceWideRoundScore(Display& d) {
+  PlaceAsDesigned(d, "lblRoundScore");
+  d.lblRoundScore.SetLeft(kWideRoundScoreLeft);
+  d.lblRoundScore.SetWidth(kWideRoundScoreWidth);
+}
+
 void PlaceCricketBoard(Display& d, int players, int player) {
   players = std::clamp(players, 1, 4);
   for (int p = 1; p <= players; ++p) {

@@ -27,6 +27,12 @@ void ApplyFormLayout(Display& display);
 // The players' name and score columns of every game but cricket, as designed (cricket moves them).
 void PlacePlayerColumns(Display& display);
 
+// The round-score counter when it shows more than a number (Arrange Mania's "total / scored",
+// Bull Shoot's limit): the whole room between the round and the dart counters.
+inline constexpr int kWideRoundScoreLeft = 4440;
+inline constexpr int kWideRoundScoreWidth = 8400;
+void PlaceWideRoundScore(Display& display);
+
 // Cricket: the number frame in the middle, each player's mark column above his name and score
 // (two columns on each side), marks a tenth of the board high. The turn's three indicators stand
 // in an outer column with one or two players (on the side of the player who is up) and in the

@@ -17,6 +17,7 @@ enum SoundId : int {
   kSndCupDouble = 6, kSndCupSingle = 7, kSndBed = 47, kSndHat = 48, kSndBlack = 49, kSndTon80 = 50, kSndHorse = 51,
   kSnd9Count = 52, kSnd5Count = 53, kSndBurst = 54, kSndLowTon = 55, kSndHighTon = 56, kSndEnterCoin = 57,
   kSndSelect = 58, kSndEagleMiss = 61,
+  kSndHalfItMiss = 62, kSndBullShootMiss = 65,
   kSndCricketCountUpMiss = 60, kSndRoundTheClockMiss = 63, kSndRotationMiss = 64,
 };
 

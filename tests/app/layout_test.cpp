@@ -288,6 +288,61 @@ class LayoutTest : public QObject {
     }
   }
 
+  // The practice games with their options, one and four players of the longest names (their
+  // columns stand where they stand for any count): the target at the turn's start, the board after
+  // three darts (halved, not cleared, a new segment), and the next player's turn.
+  void practiceGamesWithOneToFourPlayers_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("options");
+    QTest::addColumn<QStringList>("darts");
+    QTest::newRow("half-it halved") << int(kHalfIt) << QList<int>{1} << QStringList{"S01", "S02", "OUT"};
+    QTest::newRow("arrange mania") << int(kArrangeMania) << QList<int>{0, 5} << QStringList{"S01", "S01", "S01"};
+    QTest::newRow("bull shoot") << int(kBullShoot) << QList<int>{} << QStringList{"SBL", "DBL", "S05"};
+    QTest::newRow("bull shoot cricket number") << int(kBullShoot) << QList<int>{0} << QStringList{"T20", "S19", "D18"};
+    QTest::newRow("bull shoot random segment") << int(kBullShoot) << QList<int>{5} << QStringList{"T20", "OUT", "S05"};
+  }
+  void practiceGamesWithOneToFourPlayers() {
+    QFETCH(int, kind);
+    QFETCH(QList<int>, options);
+    QFETCH(QStringList, darts);
+    // A quick board: the screens, not the timing, are under test.
+    AppFixture f({{"SCORE", "DSPALLSCORE", "1"}, {"BULL_SHOOT", "MAXBULL", "1000"}, {"BULL_SHOOT", "MAXMARK", "1000"},
+                  {"BULL_SHOOT", "MAXHIT", "1000"}, {"BUTTON", "SCANTIME", "100"}, {"BUTTON", "BUSYTIME", "300"}});
+    Scorer& s = f.s();
+    SelectGame(s, kind, 1);
+    for (int i = 0; i < 6; ++i)
+      if (s.display().chkOption[i].checked != options.contains(i)) s.Click("chkOption(" + std::to_string(i) + ")");
+    for (const int players : {1, 4}) {
+      SelectGame(s, kind, players);
+      for (std::size_t p = 1; p <= 4; ++p) s.match().strPlayerName[p] = "WWWWWWWWWWWWW" + std::to_string(p);
+      Press(f, "CHG");
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 1 && !s.bBusy && s.display().btnStart.enabled; }));
+      QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
+      const QString what = QStringLiteral("%1 players").arg(players);
+      CheckAtEverySize(f, what + ", first turn");
+      // A bust or a cleared total ends the turn before its third dart.
+      for (const QString& dart : darts) {
+        if (s.match().iDartCount == 3) break;
+        const int before = s.match().iDartCount;
+        Press(f, dart.toLatin1().constData());
+        QVERIFY(WaitFor([&] { return s.match().iDartCount > before && !s.bBusy; }));
+        QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
+      }
+      CheckAtEverySize(f, what + ", three darts");
+      if (QTest::currentTestFailed()) return;
+      if (players > 1) {
+        Press(f, "CHG");
+        QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 2 && !s.bBusy; }, 5000));
+        QTest::qWait(s.settings().Int(Setting::kScanTime) + 40);
+        QVERIFY(Throw(f, "S20"));
+        CheckAtEverySize(f, what + ", second player");
+      }
+      ClickAnsweringFirst(s, "btnMenu");
+      QVERIFY(WaitFor([&] { return s.match().iPlayerNum == 0 && s.display().fraOptions.enabled; }));
+      QTest::qWait(200);
+    }
+  }
+
   // The targets that take the place of the big score, and the two-line progress of the player
   // columns, with four players of the longest names.
   void targetsInsteadOfTheScore() {

@@ -4,6 +4,7 @@
 // per player.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -41,6 +42,8 @@ struct PlayRow {
   int matches;
   ScoreCheck scoreOk;
   int listIndex = -1;  // Round the Clock's order, -1 for the menu's
+  std::vector<std::array<std::string, 3>> settings = {};
+  bool records = true;  // false: the match leaves no statistics line (Bull Shoot)
 };
 
 const std::vector<PlayRow>& Rows() {
@@ -57,6 +60,15 @@ const std::vector<PlayRow>& Rows() {
       {"round_the_clock_any_1", kRoundTheClock, {0, 5}, 2000, ClockCode},
       {"round_the_clock_doubles_2_random", kRoundTheClock, {1, 2}, 2000, ClockCode, 5},
       {"round_the_clock_triples_3_small", kRoundTheClock, {3, 4}, 2000, ClockCode, 2},
+      {"half_it", kHalfIt, {}, 1000, [](int s) { return Between(s, 1, 40 + 9 * 180); }},
+      {"half_it_fat_bull", kHalfIt, {0}, 1000, [](int s) { return Between(s, 1, 40 + 9 * 180); }},
+      {"half_it_master", kHalfIt, {1}, 1000, [](int s) { return Between(s, 1, 40 + 9 * 180); }},
+      {"half_it_grand_master", kHalfIt, {2}, 1000, [](int s) { return Between(s, 1, 40 + 9 * 180); }},
+      {"arrange_level1_fat_bull", kArrangeMania, {5}, 1000, [](int s) { return Between(s, 0, 8 * 9); }},
+      {"arrange_level3_bull_separate", kArrangeMania, {4, 0}, 1000, [](int s) { return Between(s, 0, 8 * 9); }},
+      {"bull_shoot_bull", kBullShoot, {}, 1000, [](int s) { return Between(s, 0, 15); }, -1, {{"BULL_SHOOT", "MAXBULL", "15"}}, false},
+      {"bull_shoot_cricket_number", kBullShoot, {0}, 1000, [](int s) { return Between(s, 0, 40 + 2); }, -1, {{"BULL_SHOOT", "MAXMARK", "40"}}, false},
+      {"bull_shoot_random_segment", kBullShoot, {5}, 1000, [](int s) { return Between(s, 0, 10); }, -1, {{"BULL_SHOOT", "MAXHIT", "10"}}, false},
   };
   return kRows;
 }
@@ -112,7 +124,7 @@ TEST_P(RandomPlay, EveryMatchEndsWithinTheRules) {
   const PlayRow& row = GetParam();
   NoSyncLayer layer;
   ScopedFileLayer scoped(layer);
-  Harness h;
+  Harness h(row.settings);
   std::mt19937 rng(static_cast<unsigned>(row.kind * 7919 + row.matches));
   h.SetUpMatch(row.kind, 1, row.options);
   if (row.listIndex >= 0)
@@ -138,7 +150,9 @@ TEST_P(RandomPlay, EveryMatchEndsWithinTheRules) {
       }
       if (h.s().match().iPlayerNum != 0) h.Start();
     }
-    CheckRecordLines(h.ReadFile("STATS.csv"), players, row.name, match);
+    for (int p = 1; p <= players; ++p) ASSERT_FALSE(h.s().match().strResultText[p].empty()) << row.name;
+    if (row.records) CheckRecordLines(h.ReadFile("STATS.csv"), players, row.name, match);
+    else ASSERT_FALSE(std::filesystem::exists(stats)) << row.name << " match " << match;
     if (testing::Test::HasFailure()) return;
     h.Start();  // closes the result screen
   }

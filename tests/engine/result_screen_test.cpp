@@ -198,7 +198,7 @@ TEST(ResultScreen, TablesOfTheMarkAndHitGames) {
        },
        "\n\n\n\nLOST\nS-BULL\nD-BULL", "\n\n\n\n6\n3\n1\n 40.0%", "BULL HIT PERCENT"},
       {"bull shoot before a dart", kBullShoot, -1, [](Scorer&) {}, "\n\n\n\nLOST\nS-BULL\nD-BULL",
-       "\n\n\n\n0\n0\n0\n  0.0%", "BULL HIT PERCENT"},
+       "\n\n\n\n0\n0\n0\n---", "BULL HIT PERCENT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "common/stats_schema.h"
 #include "common/titles.h"
 #include "scorer/engine/scorer.h"
+#include "scorer/engine/catalogue.h"
 #include "tests/engine/engine_harness.h"
 
 namespace quiverly::test {
@@ -281,15 +282,15 @@ TEST(KeyJudging, KeyStormNeverScoresAFourthDartNorLosesRecords) {
 
 TEST(TurnFlow, UnknownGameKindShowsItsMessageAndStartsNothing) {
   Harness h;
-  h.s().Click("btnGameChg(0)");  // position 15: Bull Shoot
-  ASSERT_EQ(h.d().lblGameType.text, "  BULL SHOOT");
+  // Every kind of the menu has its rules: a kind beyond the table stands for one without.
+  h.s().match().iGameKind = kGameKindCount + 1;
   h.Start();
   ASSERT_EQ(h.host.messages.size(), 1u);
-  EXPECT_EQ(h.host.messages[0], "GAME TYPE: Sorry!   BULL SHOOT is not ready.");
+  EXPECT_EQ(h.host.messages[0], "GAME TYPE: Sorry!  is not ready.");
   EXPECT_EQ(h.s().match().iPlayerNum, 0);
   EXPECT_TRUE(h.d().btnGameChg[1].visible);
   h.s().Click("btnGameChg(1)");
-  EXPECT_EQ(h.d().lblGameType.text, "  COUNT-UP");
+  EXPECT_EQ(h.d().lblGameType.text, "  CRICKET COUNT-UP");
 }
 
 TEST(TurnFlow, MenuDuringAMatchAsksOnceItIsUnderWay) {

@@ -8,6 +8,9 @@
 #include "scorer/engine/games/rotation.h"
 #include "scorer/engine/games/round_the_clock.h"
 #include "scorer/engine/games/zero_one.h"
+#include "scorer/engine/games/half_it.h"
+#include "scorer/engine/games/arrange_mania.h"
+#include "scorer/engine/games/bull_shoot.h"
 
 namespace quiverly {
 
@@ -16,6 +19,9 @@ using Factory = std::unique_ptr<Game> (*)(MatchContext&);
 std::unique_ptr<Game> NewCountUp(MatchContext& s) { return std::make_unique<CountUpGame>(s); }
 std::unique_ptr<Game> NewCricket(MatchContext& s) { return std::make_unique<CricketGame>(s); }
 std::unique_ptr<Game> NewZeroOne(MatchContext& s) { return std::make_unique<ZeroOneGame>(s); }
+std::unique_ptr<Game> NewHalfIt(MatchContext& s) { return std::make_unique<HalfItGame>(s); }
+std::unique_ptr<Game> NewArrangeMania(MatchContext& s) { return std::make_unique<ArrangeManiaGame>(s); }
+std::unique_ptr<Game> NewBullShoot(MatchContext& s) { return std::make_unique<BullShootGame>(s); }
 std::unique_ptr<Game> NewCricketCountUp(MatchContext& s) { return std::make_unique<CricketCountUpGame>(s); }
 std::unique_ptr<Game> NewRotation(MatchContext& s) { return std::make_unique<RotationGame>(s); }
 std::unique_ptr<Game> NewRoundTheClock(MatchContext& s) { return std::make_unique<RoundTheClockGame>(s); }
@@ -32,12 +38,12 @@ constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
     NewZeroOne,  // 7 701
     NewCricket,  // 8 Cricket
     NewRoundTheClock,  // 9 Round the Clock
-    nullptr,     // 10 Arrange Mania
+    NewArrangeMania,  // 10 Arrange Mania
     NewZeroOne,  // 11 901
     NewZeroOne,  // 12 1101
     NewZeroOne,  // 13 1501
-    nullptr,     // 14 Half-It
-    nullptr,     // 15 Bull Shoot
+    NewHalfIt,   // 14 Half-It
+    NewBullShoot,  // 15 Bull Shoot
 };
 }  // namespace
 

@@ -117,12 +117,12 @@ void AnnounceWinner(MatchContext& s, int winner) {
   s.PlaySoundById(kSndDartsOut);
 }
 
-void HandOverResult(MatchContext& s) {
+void HandOverResult(MatchContext& s, bool writeStats) {
   if (ResultScreen* screen = s.resultScreen()) {
     screen->ShowStatsScreen(false);
     screen->UpdateRankings(true, false);
   }
-  s.FinishEndGame(true);
+  s.FinishEndGame(writeStats);
 }
 
 }  // namespace quiverly

@@ -58,7 +58,8 @@ void SetField(MatchRecord& m, int field, int player, std::string value);
 
 // "<name> WINS!!" on the footer, then the darts-out sound.
 void AnnounceWinner(MatchContext& s, int winner);
-// The statistics screen and the rankings, then the common tail of every match end.
-void HandOverResult(MatchContext& s);
+// The statistics screen and the rankings, then the common tail of every match end (writeStats
+// false: the match leaves no line in the statistics log).
+void HandOverResult(MatchContext& s, bool writeStats = true);
 
 }  // namespace quiverly

@@ -280,6 +280,12 @@ namespace {
 constexpr const char* kCricketRows = "20\n19\n18\n17\n16\n15\nBULL";
 
 // Marks on 20 .. 15 and the bull, one a line.
+// part of whole as a percentage with one decimal; "---" when nothing was thrown.
+std::string RateText(int part, int whole) {
+  if (whole <= 0) return "---";
+  return FormatFixed(Ratio(part, whole) * 100, 3, 1, true, false) + "%";
+}
+
 std::string MarkLines(const std::array<int, 7>& marks) {
   std::string out;
   for (int m : marks) out += std::to_string(m) + "\n";
@@ -304,8 +310,10 @@ void MatchResultScreen::ShowBullShoot() {
       const std::size_t pi = At(p);
       int marks = 0;
       for (int m : s_.match().iMarkTotal[pi]) marks += m;
-      const double perRound = Ratio(marks, st.iHitCount[pi] + st.iMissCount[pi]) * 3;
-      columns[pi] = MarkLines(s_.match().iMarkTotal[pi]) + "\n" + FormatFixed(perRound, 1, 2, true, false);
+      const int darts = st.iHitCount[pi] + st.iMissCount[pi];
+      // A player who threw no dart has no rate.
+      columns[pi] = MarkLines(s_.match().iMarkTotal[pi]) + "\n" +
+                    (darts > 0 ? FormatFixed(Ratio(marks, darts) * 3, 1, 2, true, false) : "---");
     }
     ShowMarksTable(kCricketRows, columns, "AVERAGE MARKS PER DART * 3 (\xE2\x89\x92 PER ROUND)");
   } else if (d.chkOption[5].checked) {
@@ -316,8 +324,7 @@ void MatchResultScreen::ShowBullShoot() {
       std::string column = "\n\n";
       for (int kind : kKindRows)
         column += FormatPercent(s_.match().iMarkTotal[pi][At(kind)], st.iLostByKind[pi][At(kind)], 3, 0) + "\n";
-      const double percent = Ratio(st.iHitCount[pi], st.iHitCount[pi] + st.iMissCount[pi]) * 100;
-      column += "\n" + FormatFixed(percent, 3, 1, true, false) + "%";
+      column += "\n" + RateText(st.iHitCount[pi], st.iHitCount[pi] + st.iMissCount[pi]);
       columns[pi] = column;
     }
     ShowMarksTable("\n\nSINGLE\nDOUBLE\nTRIPLE\nBULL\nNUMBER", columns, "TARGET HIT PERCENT");
@@ -325,9 +332,8 @@ void MatchResultScreen::ShowBullShoot() {
     for (int p = 1; p <= s_.match().iPlayerMax && p <= kMaxPlayers; ++p) {
       const std::size_t pi = At(p);
       const int lost = st.iMissCount[pi], outer = st.iOutBullCount[pi], inner = st.iInBullCount[pi];
-      const double percent = Ratio(outer + inner, lost + outer + inner) * 100;
       columns[pi] = "\n\n\n\n" + std::to_string(lost) + "\n" + std::to_string(outer) + "\n" + std::to_string(inner) +
-                    "\n" + FormatFixed(percent, 3, 1, true, false) + "%";
+                    "\n" + RateText(outer + inner, lost + outer + inner);
     }
     ShowMarksTable("\n\n\n\nLOST\nS-BULL\nD-BULL", columns, "BULL HIT PERCENT");
   }
