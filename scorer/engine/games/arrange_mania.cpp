@@ -8,7 +8,7 @@
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/arrange_hints.h"
 #include "scorer/engine/games/arrange_targets.h"
-#include "scorer/engine/games/board_setup.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
@@ -77,7 +77,7 @@ void ArrangeManiaGame::NewMatch() {
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
-  PrepareMatchBoard(s, 2);
+  PrepareMatchBoard(s);
   hints_ = CurrentArrangeHints();
   iArrangeLevel_ = LevelChecked(d);
   m.bFatBull = d.chkOption[0].checked;

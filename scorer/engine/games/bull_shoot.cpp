@@ -9,7 +9,7 @@
 #include "scorer/engine/clock.h"
 #include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/form_layout.h"
-#include "scorer/engine/games/board_setup.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
@@ -145,7 +145,7 @@ void BullShootGame::NewMatch() {
   MatchContext& s = s_;
   MatchRecord& m = m_;
   Display& d = s.display();
-  PrepareMatchBoard(s, 2);
+  PrepareMatchBoard(s);
   m.iRound = 1;
   m.iPlayerNum = 1;
   m.iMaxRound = std::clamp(s.settings().Int(Setting::kRtcMaxRound), kFewestRounds, kMostRounds);

@@ -5,7 +5,7 @@
 #include "common/text_format.h"
 #include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/form_layout.h"
-#include "scorer/engine/games/board_setup.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
@@ -74,7 +74,7 @@ void HalfItGame::ShowTarget(int player, bool turnStart) {
 
 void HalfItGame::NewMatch() {
   Display& d = s_.display();
-  PrepareMatchBoard(s_, 2);
+  PrepareMatchBoard(s_);
   for (auto& row : iMarkTotal_) row.fill(0);
   iBustCount_.fill(0);
   bBustTurn_ = false;

@@ -24,4 +24,12 @@ void ShowNumberBoard(MatchContext& s) {
   d.picBackFrame.SetVisible(true);
 }
 
+void PrepareMatchBoard(MatchContext& s) {
+  ShowNumberBoard(s);
+  MatchRecord& m = s.match();
+  for (auto& marks : m.iMarkTotal) marks.fill(0);
+  m.iDartCount = 0;
+  s.display().lblScore.SetText("0");
+}
+
 }  // namespace quiverly

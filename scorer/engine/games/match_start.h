@@ -9,4 +9,7 @@ class MatchContext;
 // predictions and their bands stay hidden; the game shows what else it needs.
 void ShowNumberBoard(MatchContext& s);
 
+// ShowNumberBoard with what the last match left cleared: the marks, the dart count and the score.
+void PrepareMatchBoard(MatchContext& s);
+
 }  // namespace quiverly
