@@ -26,24 +26,24 @@ std::unique_ptr<Game> NewCricketCountUp(MatchContext& s) { return std::make_uniq
 std::unique_ptr<Game> NewRotation(MatchContext& s) { return std::make_unique<RotationGame>(s); }
 std::unique_ptr<Game> NewRoundTheClock(MatchContext& s) { return std::make_unique<RoundTheClockGame>(s); }
 
-// One entry per game kind 1..15; a kind without rules yet has none.
+// One entry per game kind 1..15 (index 0 is no game).
 constexpr std::array<Factory, kGameKindCount + 1> kFactories = {
-    nullptr,     // 0: no game
-    NewCountUp,  // 1 Count-Up
+    nullptr,            // 0: no game
+    NewCountUp,         // 1 Count-Up
     NewCricketCountUp,  // 2 Cricket Count-Up
-    NewRotation,  // 3 Rotation
-    NewCountUp,  // 4 Eagle's Eye
-    NewZeroOne,  // 5 301
-    NewZeroOne,  // 6 501
-    NewZeroOne,  // 7 701
-    NewCricket,  // 8 Cricket
-    NewRoundTheClock,  // 9 Round the Clock
-    NewArrangeMania,  // 10 Arrange Mania
-    NewZeroOne,  // 11 901
-    NewZeroOne,  // 12 1101
-    NewZeroOne,  // 13 1501
-    NewHalfIt,   // 14 Half-It
-    NewBullShoot,  // 15 Bull Shoot
+    NewRotation,        // 3 Rotation
+    NewCountUp,         // 4 Eagle's Eye
+    NewZeroOne,         // 5 301
+    NewZeroOne,         // 6 501
+    NewZeroOne,         // 7 701
+    NewCricket,         // 8 Cricket
+    NewRoundTheClock,   // 9 Round the Clock
+    NewArrangeMania,    // 10 Arrange Mania
+    NewZeroOne,         // 11 901
+    NewZeroOne,         // 12 1101
+    NewZeroOne,         // 13 1501
+    NewHalfIt,          // 14 Half-It
+    NewBullShoot,       // 15 Bull Shoot
 };
 }  // namespace
 
