@@ -149,11 +149,7 @@ void ArrangeManiaGame::StartTurn(bool bRetry) {
   m.iDartCount = 0;
   s.ShowShootAt(m.iPlayerNum);
   d.lblShootAt.SetText("");
-  for (int i = 1; i <= 3; ++i) {
-    d.lblCount[i].SetText("");
-    m.iDartScore[i] = 0;
-    m.strDartSeg[i].clear();
-  }
+  EmptyDartLines(s);
   s.BeginTurnHold(bRetry, firstTurn);
   if (const std::string hint = Hint(0, left); !hint.empty()) d.lblFooter.SetText(hint);
 }

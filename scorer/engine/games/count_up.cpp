@@ -6,6 +6,7 @@
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/match_end.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
@@ -192,20 +193,10 @@ void CountUpGame::StartTurn(bool bRetry) {
     EndGame(m.iPlayerNum, m.iRound, 0);
     return;
   }
-  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
-  if (m.iRound >= 2) {
-    s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
-  } else {
-    d.lblScoreAll.SetText("");
-  }
+  ShowTurnHeader(s, firstTurn);
   s.ShowShootAt(m.iPlayerNum);
   m.iDartCount = 0;
-  for (int i = 1; i <= 3; ++i) {
-    d.lblCount[i].SetText("");
-    m.iDartScore[i] = 0;
-    m.strDartSeg[i].clear();
-  }
+  EmptyDartLines(s);
   d.lblHeader[2].SetText("  GAME PREDICTION                                                      ROUND AVERAGE");
   ShowPrediction(m.iPlayerNum, m.iRound == 1 ? 0 : 3 * m.iRound - 3, false);
   s.BeginTurnHold(bRetry, firstTurn);

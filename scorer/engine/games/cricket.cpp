@@ -9,6 +9,7 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/match_end.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
@@ -164,10 +165,7 @@ void CricketGame::StartTurn(bool bRetry) {
     EndGameCricket(m.iPlayerMax, m.iMaxRound, m.iDartCount, true);
     return;
   }
-  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
-  if (m.iRound >= 2) s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
-  else d.lblScoreAll.SetText("");
+  ShowTurnHeader(s, firstTurn);
   s.ShowShootAt(m.iPlayerNum);
   LayOutMarks(m.iPlayerNum);
   m.iDartCount = 0;

@@ -121,17 +121,10 @@ void HalfItGame::StartTurn(bool bRetry) {
     EndGame(m.iPlayerNum, m.iRound, 0);
     return;
   }
-  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
-  if (m.iRound >= 2) s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
-  else d.lblScoreAll.SetText("");
+  ShowTurnHeader(s, firstTurn);
   m.iDartCount = 0;
   s.ShowShootAt(m.iPlayerNum);
-  for (int i = 1; i <= 3; ++i) {
-    d.lblCount[i].SetText("");
-    m.iDartScore[i] = 0;
-    m.strDartSeg[i].clear();
-  }
+  EmptyDartLines(s);
   d.lblRoundScore.SetText("0");
   s.BeginTurnHold(bRetry, firstTurn);
 }

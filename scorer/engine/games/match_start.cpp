@@ -32,4 +32,23 @@ void PrepareMatchBoard(MatchContext& s) {
   s.display().lblScore.SetText("0");
 }
 
+void ShowTurnHeader(MatchContext& s, bool firstTurn) {
+  Display& d = s.display();
+  const MatchRecord& m = s.match();
+  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
+  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
+  if (m.iRound >= 2) s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
+  else d.lblScoreAll.SetText("");
+}
+
+void EmptyDartLines(MatchContext& s) {
+  Display& d = s.display();
+  MatchRecord& m = s.match();
+  for (int i = 1; i <= 3; ++i) {
+    d.lblCount[i].SetText("");
+    m.iDartScore[i] = 0;
+    m.strDartSeg[i].clear();
+  }
+}
+
 }  // namespace quiverly

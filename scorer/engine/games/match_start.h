@@ -1,5 +1,6 @@
 #pragma once
-// What the match start of the number games shares: the menu makes way for the scoreboard.
+// What the start of a match and of a turn share across the games: the menu makes way for the
+// scoreboard, and each turn opens on the same header and empty dart lines.
 namespace quiverly {
 
 class MatchContext;
@@ -11,5 +12,12 @@ void ShowNumberBoard(MatchContext& s);
 
 // ShowNumberBoard with what the last match left cleared: the marks, the dart count and the score.
 void PrepareMatchBoard(MatchContext& s);
+
+// The head of a new turn: "REMOVE DARTS" after the first turn, the round line, and the list of the
+// player's rounds from round 2 on (cleared before).
+void ShowTurnHeader(MatchContext& s, bool firstTurn);
+
+// The three dart lines of the new turn emptied, with their scores and segments.
+void EmptyDartLines(MatchContext& s);
 
 }  // namespace quiverly

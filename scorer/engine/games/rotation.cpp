@@ -106,7 +106,6 @@ void RotationGame::NewMatch() {
 void RotationGame::StartTurn(bool bRetry) {
   MatchContext& s = s_;
   MatchRecord& m = m_;
-  Display& d = s.display();
   s.OpenTurnControls(/*utilEnabled=*/false);
   const bool firstTurn = m.iPlayerNum == 0;
   if (firstTurn) {
@@ -134,19 +133,9 @@ void RotationGame::StartTurn(bool bRetry) {
     EndGame(m.iPlayerNum, m.iRound, 0);
     return;
   }
-  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
-  if (m.iRound >= 2) {
-    s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
-  } else {
-    d.lblScoreAll.SetText("");
-  }
+  ShowTurnHeader(s, firstTurn);
   m.iDartCount = 0;
-  for (int i = 1; i <= 3; ++i) {
-    d.lblCount[i].SetText("");
-    m.iDartScore[i] = 0;
-    m.strDartSeg[i].clear();
-  }
+  EmptyDartLines(s);
   s.ShowShootAt(m.iPlayerNum);
   s.BeginTurnHold(bRetry, firstTurn);
 }

@@ -9,6 +9,7 @@
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/arrange_hints.h"
 #include "scorer/engine/games/match_end.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
@@ -138,17 +139,10 @@ void ZeroOneGame::StartTurn(bool bRetry) {
     EndGameZeroOne(m.iPlayerMax, m.iMaxRound, m.iDartCount, true);
     return;
   }
-  if (!firstTurn) d.lblFooter.SetText("REMOVE DARTS");
-  d.lblRound.SetText(s.FormatRoundLabel(m.iRound, m.iMaxRound));
-  if (m.iRound >= 2) s.ShowRoundList(m.iPlayerNum, m.iRound, 0, true);
-  else d.lblScoreAll.SetText("");
+  ShowTurnHeader(s, firstTurn);
   s.ShowShootAt(m.iPlayerNum);
   m.iDartCount = 0;
-  for (int i = 1; i <= 3; ++i) {
-    d.lblCount[i].SetText("");
-    m.iDartScore[i] = 0;
-    m.strDartSeg[i].clear();
-  }
+  EmptyDartLines(s);
   ShowRule(m.iPlayerNum);
   s.BeginTurnHold(bRetry, firstTurn);
   const std::string advice = Advice(m.iPlayerNum, 0);
