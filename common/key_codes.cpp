@@ -48,14 +48,20 @@ KeyCodeMap::KeyCodeMap() {
   iSegEnabled.fill(kSegmentEnabled);
 }
 
-std::optional<std::string> KeyCodeMap::SegmentForKey(int keyCode) const {
+std::optional<std::string_view> KeyCodeMap::SegmentForKey(int keyCode) const {
+  // Every dart asks: the names are made once, not per key.
+  static const std::array<std::string, kIdxSBL + 1> kSegmentNames = [] {
+    std::array<std::string, kIdxSBL + 1> names;
+    for (int i = 0; i <= kIdxSBL; ++i) names[static_cast<std::size_t>(i)] = KeyName(i);
+    return names;
+  }();
   for (int i = 0; i <= kIdxSBL; ++i) {
     if (iKeyCode[static_cast<std::size_t>(i)] != keyCode) continue;
-    if (iSegEnabled[static_cast<std::size_t>(i)] != kSegmentEnabled) return std::string(kSegMiss);
-    return KeyName(i);
+    if (iSegEnabled[static_cast<std::size_t>(i)] != kSegmentEnabled) return kSegMiss;
+    return kSegmentNames[static_cast<std::size_t>(i)];
   }
-  if (iKeyCode[kIdxSTK] == keyCode) return std::string(kSegStuck);
-  if (iKeyCode[kIdxOUT] == keyCode) return std::string(kSegMiss);
+  if (iKeyCode[kIdxSTK] == keyCode) return kSegStuck;
+  if (iKeyCode[kIdxOUT] == keyCode) return kSegMiss;
   return std::nullopt;
 }
 

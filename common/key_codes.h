@@ -46,8 +46,8 @@ struct KeyCodeMap {
 
   KeyCodeMap();
   // The segment code a key stands for, compared in the order 0..61, STK, OUT; a disabled segment
-  // reads as a miss. Nothing when the key is none of these.
-  std::optional<std::string> SegmentForKey(int keyCode) const;
+  // reads as a miss. Nothing when the key is none of these. The text is static.
+  std::optional<std::string_view> SegmentForKey(int keyCode) const;
   // True when the key is the code of the given index.
   bool Is(int keyCode, int index) const { return keyCode != 0 && iKeyCode[static_cast<std::size_t>(index)] == keyCode; }
 };

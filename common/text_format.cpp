@@ -8,6 +8,12 @@
 #include "common/codepage.h"
 
 namespace quiverly {
+
+void AppendNumber(std::string& text, long long value) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
 namespace {
 
 constexpr int kMaxDecimals = 9;

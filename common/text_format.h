@@ -6,6 +6,9 @@
 
 namespace quiverly {
 
+// Appends the number in decimal as std::to_string writes it, without a string of its own.
+void AppendNumber(std::string& text, long long value);
+
 // The text made exactly width bytes long as written in CP932: blanks appended, or cut; a cut that
 // falls inside a two-byte character drops it and puts one blank in its place.
 std::string FixWidth(std::string_view text, int width);

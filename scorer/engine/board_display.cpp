@@ -1,5 +1,8 @@
 // The scoreboard procedures shared by the games: player highlight and target text, the list of
 // all rounds, the round label.
+#include <algorithm>
+
+#include "common/text_format.h"
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/game.h"
 #include "scorer/engine/scorer.h"
@@ -54,31 +57,38 @@ void Scorer::ShowRoundList(int player, int round, int dart, bool newTurn) {
   list.SetLeft(place.left);
   if (place.width > 0) list.SetWidth(place.width);
   const int last = std::min(newTurn ? round - 1 : round, 20);
+  // Rebuilt at every dart: written straight into one text, with no string per line or dart.
   std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(last, 0)) * 24);
   for (int i = 1; i <= last; ++i) {
-    std::string line = std::string("R") + (i < 10 ? "0" : "") + std::to_string(i) + ":";
-    std::string darts;
+    text += 'R';
+    if (i < 10) text += '0';
+    AppendNumber(text, i);
+    text += ':';
+    const std::size_t dartsAt = text.size();
     int sum = 0;
     const bool current = i == round && !newTurn;
     const int shown = current ? std::min(std::max(dart, 0), 3) : 3;
     for (int k = 1; k <= shown; ++k) {
-      std::string seg = current ? match_.strDartSeg[k] : match_.HistSeg(player, i, k);
-      seg.resize(3, ' ');
-      darts += seg;
-      if (k < 3) darts += "-";
+      const std::string& seg = current ? match_.strDartSeg[k] : match_.HistSeg(player, i, k);
+      const std::size_t kept = std::min<std::size_t>(seg.size(), 3);
+      text.append(seg, 0, kept);
+      text.append(3 - kept, ' ');
+      if (k < 3) text += '-';
       sum += current ? match_.iDartScore[k] : match_.HistScore(player, i, k);
     }
-    if (darts.size() < 11) darts.resize(11, ' ');
-    line += darts;
+    if (const std::size_t darts = text.size() - dartsAt; darts < 11) text.append(11 - darts, ' ');
     // A game that counts marks lists them; the others list the points.
     if (const int marks = game ? game->RoundMarks(player, i) : -1; marks >= 0) {
-      line += ":" + std::to_string(marks);
+      text += ':';
+      AppendNumber(text, marks);
     } else if (!game || game->ListsRoundPoints()) {
-      std::string p = std::to_string(sum);
-      if (p.size() < 3) p.insert(0, 3 - p.size(), ' ');
-      line += ":" + p;
+      text += ':';
+      const std::size_t pointsAt = text.size();
+      AppendNumber(text, sum);
+      if (const std::size_t width = text.size() - pointsAt; width < 3) text.insert(pointsAt, 3 - width, ' ');
     }
-    text += line + "\n";
+    text += '\n';
   }
   list.SetText(text);
 }

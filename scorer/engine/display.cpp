@@ -1,5 +1,6 @@
 #include "scorer/engine/display.h"
 
+#include <charconv>
 #include <utility>
 
 #include "scorer/engine/form_layout.h"
@@ -17,8 +18,13 @@ void Assign(Control& c, T& field, const T& value) {
 
 void Control::SetText(std::string_view value) {
   if (text == value) return;
-  text = std::string(value);
+  text.assign(value);  // keeps the buffer the last text had
   Touch();
+}
+void Control::SetNumber(long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 void Control::SetVisible(bool value) { Assign(*this, visible, value); }
 void Control::SetEnabled(bool value) { Assign(*this, enabled, value); }

@@ -62,6 +62,8 @@ struct Control {
   std::uint64_t revision = 0;  // raised by Touch() after each change made through the setters
 
   void SetText(std::string_view value);
+  // The number in decimal, made without a string of its own.
+  void SetNumber(long long value);
   void SetVisible(bool value);
   void SetEnabled(bool value);
   void SetChecked(bool value);

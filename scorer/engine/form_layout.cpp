@@ -1,6 +1,8 @@
 #include "scorer/engine/form_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string>
 
 #include "scorer/engine/display.h"
@@ -285,9 +287,18 @@ int CricketColumn(int players, int player) { return players <= 2 ? player : play
 }  // namespace
 
 void PlacePlayerColumns(Display& display) {
+  // Every turn puts them back: their designed places are looked up once.
+  static const auto kDesigned = [] {
+    std::array<std::array<const Placement*, 2>, 5> places{};
+    for (int p = 1; p <= 4; ++p)
+      places[static_cast<std::size_t>(p)] = {PlacementOf("lblPlayerLabel(" + std::to_string(p) + ")"),
+                                              PlacementOf("lblPlayerCount(" + std::to_string(p) + ")")};
+    return places;
+  }();
   for (int p = 1; p <= 4; ++p) {
-    PlaceAsDesigned(display, "lblPlayerLabel(" + std::to_string(p) + ")");
-    PlaceAsDesigned(display, "lblPlayerCount(" + std::to_string(p) + ")");
+    const auto& places = kDesigned[static_cast<std::size_t>(p)];
+    for (auto [c, at] : {std::pair{&display.lblPlayerLabel[p], places[0]}, std::pair{&display.lblPlayerCount[p], places[1]}})
+      if (at) Place(*c, at->left, at->top, at->width, at->height);
   }
 }
 

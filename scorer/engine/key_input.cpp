@@ -1,6 +1,7 @@
 // Keys from the board, the keyboard, the companion programs and the on-screen buttons: the latch,
 // the quiet time, START keys, judging and the stuck switch.
 #include <algorithm>
+#include <charconv>
 
 #include "common/segments.h"
 #include "common/titles.h"
@@ -150,7 +151,12 @@ void Scorer::TimerKeyScan() {
 
 bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   if (bEnded) return false;
-  display_.lblDebug.SetText("KeyCode:" + std::to_string(keyCode));
+  {
+    // Every key shows its code: written in place rather than into a new string per key.
+    char line[32] = "KeyCode:";
+    const char* end = std::to_chars(line + 8, line + sizeof line, keyCode).ptr;
+    display_.lblDebug.SetText(std::string_view(line, static_cast<std::size_t>(end - line)));
+  }
   if ((bRoboTurnA || bRoboTurnB) && !bRobo) return false;
   if (IsStartKey(keyCode)) {
     if (match_.iTurnDone != 0 || !tmrKeyJudge.Enabled()) {
@@ -171,14 +177,14 @@ bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   display_.lblMessage.SetText("BUSY1");
   SetJudgeHold(true);
   tmrKeyJudge.SetInterval(500, NowMs());
-  const std::string code = keyCodes_.SegmentForKey(keyCode).value_or("");
+  const std::string code(keyCodes_.SegmentForKey(keyCode).value_or(""));
   if (code != kSegStuck) strLastSeg = code;
   if (code != kSegStuck || iDialogResult == -1) {
     // Darts only count inside a running match, and never beyond the third of a turn.
     if (match_.iPlayerNum == 0 || code.empty() || code == kSegStuck) return true;
     if (match_.iDartCount < 3) {
       ++match_.iDartCount;
-      display_.lblDart.SetText(std::to_string(match_.iDartCount));
+      display_.lblDart.SetNumber(match_.iDartCount);
       DispatchDart(code, match_.iPlayerNum, match_.iRound, match_.iDartCount);
     } else {
       host_.Beep();

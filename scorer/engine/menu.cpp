@@ -543,7 +543,7 @@ void Scorer::MenuCommand(int keyCode) {
     return;
   }
   if (bMiddleForDiddle || settings_.On(Setting::kOptionOpe)) return;
-  const std::string code = keyCodes_.SegmentForKey(keyCode).value_or("");
+  const std::string code(keyCodes_.SegmentForKey(keyCode).value_or(""));
   const char ring = SegmentRing(code);
   const int n = SegmentNumber(code);
   auto press = [&](Control& button, void (Scorer::*handler)()) {

@@ -260,6 +260,7 @@ class Scorer final : public MatchContext {
   bool PrepareMatch();
   bool SetUpComputerOpponent();
   int RunRoboDialog(bool typeDialog);
+  std::shared_ptr<const IniFile> CurrentRoboIni();
   Game* GameFor(int kind);
   void DispatchDart(const std::string& seg, int player, int round, int dart);
   std::string StatsLine(int player) const;
@@ -307,6 +308,9 @@ class Scorer final : public MatchContext {
   std::shared_ptr<const IniFile> roboIni_;
   RoboSettings roboLevels_;
   std::vector<RoboIniError> roboIniErrors_;
+  // ROBO.ini as last looked at, and when on the engine's clock (null: look again).
+  std::shared_ptr<const IniFile> roboIniSeen_;
+  std::int64_t roboIniSeenMs_ = 0;
   bool simulation_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "common/ini_file.h"
 #include "common/program_folder.h"
@@ -23,7 +24,7 @@ struct CachedFile {
   std::filesystem::path path;
   std::filesystem::file_time_type modified;
   std::uintmax_t size = 0;
-  std::shared_ptr<const IniFile> ini;
+  std::shared_ptr<const ArrangeHints> hints;
 };
 
 std::mutex gCacheMutex;
@@ -31,7 +32,7 @@ std::optional<CachedFile> gCache;
 
 }  // namespace
 
-std::shared_ptr<const IniFile> CurrentArrangeHints() {
+std::shared_ptr<const ArrangeHints> CurrentArrangeHints() {
   std::filesystem::path path = ProgramFile(kArrangeIniFile);
   std::error_code ec;
   std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, ec);
@@ -40,9 +41,10 @@ std::shared_ptr<const IniFile> CurrentArrangeHints() {
   if (ec) return nullptr;
   std::lock_guard lock(gCacheMutex);
   if (!gCache || gCache->path != path || gCache->modified != modified || gCache->size != size) {
-    gCache = CachedFile{path, modified, size, std::make_shared<const IniFile>(IniFile::Load(path))};
+    gCache = CachedFile{path, modified, size,
+                        std::make_shared<const ArrangeHints>(std::make_shared<const IniFile>(IniFile::Load(path)))};
   }
-  return gCache->ini;
+  return gCache->hints;
 }
 
 std::string ArrangeSection(ArrangeBull bull, ArrangeFinish finish, int dartsLeft) {
@@ -65,12 +67,42 @@ std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, boo
   return "";
 }
 
+ArrangeHints::ArrangeHints(std::shared_ptr<const IniFile> file) : file_(std::move(file)) {}
+
+const ArrangeHints::Row& ArrangeHints::RowFor(ArrangeBull bull, ArrangeFinish finish, int dartsLeft) const {
+  const std::size_t at =
+      (static_cast<std::size_t>(bull) * 3 + static_cast<std::size_t>(finish)) * kArrangeMaxDarts +
+      static_cast<std::size_t>(dartsLeft - 1);
+  std::call_once(filled_[at], [&] {
+    Row& row = rows_[at];
+    row.resize(kArrangeMaxLeft + 1);
+    for (int left = 0; left <= kArrangeMaxLeft; ++left) {
+      const std::string key = std::to_string(left);
+      for (int darts = dartsLeft; darts >= 1 && row[static_cast<std::size_t>(left)].empty(); --darts)
+        row[static_cast<std::size_t>(left)] = ReadIniValue(*file_, ArrangeSection(bull, finish, darts), key);
+    }
+  });
+  return rows_[at];
+}
+
+std::string ArrangeHints::Hint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
+                               bool bNoBull) const {
+  if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
+  // No table for a score below zero: an edited file may still name one.
+  if (iLeft < 0) return ArrangeHintIn(*file_, iDartsThrown, iLeft, bDoubleOut, bMasterOut, bFatBull, bNoBull);
+  const ArrangeFinish finish = bMasterOut   ? ArrangeFinish::kMasterOut
+                               : bDoubleOut ? ArrangeFinish::kDoubleOut
+                                            : ArrangeFinish::kStraightOut;
+  const ArrangeBull bull = bNoBull ? ArrangeBull::kNoBull : bFatBull ? ArrangeBull::kFatBull : ArrangeBull::kSeparate;
+  return RowFor(bull, finish, kArrangeMaxDarts - iDartsThrown)[static_cast<std::size_t>(iLeft)];
+}
+
 std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
                            bool bNoBull) {
   if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
-  std::shared_ptr<const IniFile> hints = CurrentArrangeHints();
+  std::shared_ptr<const ArrangeHints> hints = CurrentArrangeHints();
   if (!hints) return "";
-  return ArrangeHintIn(*hints, iDartsThrown, iLeft, bDoubleOut, bMasterOut, bFatBull, bNoBull);
+  return hints->Hint(iDartsThrown, iLeft, bDoubleOut, bMasterOut, bFatBull, bNoBull);
 }
 
 }  // namespace quiverly

@@ -57,7 +57,7 @@ std::string ArrangeManiaGame::RoundText(int round, int left) const {
 
 std::string ArrangeManiaGame::Hint(int dartsThrown, int left) const {
   if (!hints_) return "";
-  return ArrangeHintIn(*hints_, dartsThrown, left, false, false, m_.bFatBull, false);
+  return hints_->Hint(dartsThrown, left, false, false, m_.bFatBull, false);
 }
 
 // Every turn's set-up: the header names the level, the target line stands clear of the total.

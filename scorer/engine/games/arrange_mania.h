@@ -12,7 +12,7 @@
 
 namespace quiverly {
 
-class IniFile;
+class ArrangeHints;
 
 class ArrangeManiaGame final : public Game {
  public:
@@ -42,7 +42,7 @@ class ArrangeManiaGame final : public Game {
   std::array<std::vector<int>, 5> left_{};           // (player, round): points still to score
   std::array<std::vector<int>, 5> roundScore_{};     // (player, round): ring values of the turn
   std::array<int, 5> iBustCount_{};
-  std::shared_ptr<const IniFile> hints_;
+  std::shared_ptr<const ArrangeHints> hints_;
 };
 
 }  // namespace quiverly

@@ -49,7 +49,7 @@ void CountUpGame::PrepareBoard() {
 
 void CountUpGame::ShowTarget(int player, bool /*turnStart*/) {
   Display& d = s_.display();
-  d.lblScore.SetText(std::to_string(m_.iScore[player]));
+  d.lblScore.SetNumber(m_.iScore[player]);
   if (m_.bMultiple || m_.bMultiple2) {
     d.lblShootAt.SetText("MULTIPLE COUNT X" + std::to_string(NextMultiplier(player)));
     d.lblShootAt.SetForeColor(0x404040);
@@ -100,7 +100,7 @@ void CountUpGame::CloseTurn(int player, int round) {
       }
     for (int d = 1; d <= 3; ++d)
       if (IsBlank(m_.HistSeg(player, round, d))) m_.SetHist(player, round, d, m_.HistScore(player, round, d), "T20");
-    s_.display().lblPlayerCount[player].SetText(std::to_string(m_.iScore[player]));
+    s_.display().lblPlayerCount[player].SetNumber(m_.iScore[player]);
   }
 }
 
@@ -164,8 +164,8 @@ void CountUpGame::ShowPrediction(int player, int darts, bool afterThird) {
   long long game = 0;
   if (darts > 0)
     game = IntFloor(static_cast<double>(m_.iScore[player]) / darts * 3 * m_.iMaxRound);
-  d.lblPrediction[0].SetText(std::to_string(game));
-  d.lblPrediction[1].SetText(std::to_string(m_.iMaxRound > 0 ? IntFloor(static_cast<double>(game) / m_.iMaxRound) : 0));
+  d.lblPrediction[0].SetNumber(game);
+  d.lblPrediction[1].SetNumber(m_.iMaxRound > 0 ? IntFloor(static_cast<double>(game) / m_.iMaxRound) : 0);
 }
 
 void CountUpGame::StartTurn(bool bRetry) {
@@ -252,12 +252,12 @@ void CountUpGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
   if (m.bLowScore && text == "OUT") points = 60;
   d.lblCount[iDart].SetText(text);
   m.iScore[p] += points;
-  d.lblScore.SetText(std::to_string(m.iScore[p]));
-  d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[p]));
+  d.lblScore.SetNumber(m.iScore[p]);
+  d.lblPlayerCount[iPlayer].SetNumber(m.iScore[p]);
   m.iDartScore[iDart] = points;
-  d.lblRoundScore.SetText(std::to_string(m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3]));
+  d.lblRoundScore.SetNumber(m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3]);
   m.strDartSeg[iDart] = strSeg;
-  d.lblDart.SetText(std::to_string(iDart));
+  d.lblDart.SetNumber(iDart);
   s.ShowRoundList(iPlayer, iRound, iDart, false);
   if ((m.bMultiple || m.bMultiple2) && iDart < 3) {
     const int next = iMultiplier[p][static_cast<std::size_t>(iDart + 1)];

@@ -27,7 +27,7 @@ bool ZeroOneGame::NoBull(int p) const { return !m_.bFatBull && z_.bNoBull[p]; }
 std::string ZeroOneGame::Advice(int player, int dartsThrown) const {
   const int p = player;
   if (!hints_) return "";
-  return ArrangeHintIn(*hints_, dartsThrown, m_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], m_.bFatBull, NoBull(player));
+  return hints_->Hint(dartsThrown, m_.iScore[p], z_.bDblOut[p], z_.bMstOut[p], m_.bFatBull, NoBull(player));
 }
 
 void ZeroOneGame::ShowRule(int player) {
@@ -101,7 +101,7 @@ void ZeroOneGame::NewMatch() {
   m.iMaxRound = kind.defRounds;
   for (int j = 1; j <= 4; ++j) {
     m.iScore[j] = m.iRoundStartScore[j] = z_.iStartScore[j] = z_.iDefScore;
-    d.lblPlayerCount[j].SetText(std::to_string(z_.iDefScore));
+    d.lblPlayerCount[j].SetNumber(z_.iDefScore);
   }
   if (d.chkRoundExtend.checked)
     m.iMaxRound = s.RunRoundExtend(kind.defRounds, 4, 30, "4 \xEF\xBD\x9E 30 ROUND");
@@ -155,7 +155,7 @@ void ZeroOneGame::Bust(int player, int round, int score, const std::string& text
   Display& d = s.display();
   const int p = player;
   m.iScore[p] = score + m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3];
-  d.lblPlayerCount[player].SetText(std::to_string(m.iScore[p]));
+  d.lblPlayerCount[player].SetNumber(m.iScore[p]);
   d.lblScore.SetText("BUST!");
   d.lblRoundScore.SetText("");
   if (round >= 1 && round <= kZeroOneRounds) z_.iRoundScore[p][round] = 0;
@@ -216,14 +216,14 @@ void ZeroOneGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
 
   d.lblCount[iDart].SetText(text);
   m.iScore[p] -= points;
-  d.lblScore.SetText(std::to_string(m.iScore[p]));
-  d.lblPlayerCount[iPlayer].SetText(std::to_string(m.iScore[p]));
+  d.lblScore.SetNumber(m.iScore[p]);
+  d.lblPlayerCount[iPlayer].SetNumber(m.iScore[p]);
   m.iDartScore[iDart] = points;
   const int turn = m.iDartScore[1] + m.iDartScore[2] + m.iDartScore[3];
-  d.lblRoundScore.SetText(std::to_string(turn));
+  d.lblRoundScore.SetNumber(turn);
   if (iRound >= 1 && iRound <= kZeroOneRounds) z_.iRoundScore[p][iRound] = turn;
   m.strDartSeg[iDart] = strSeg;
-  d.lblDart.SetText(std::to_string(iDart));
+  d.lblDart.SetNumber(iDart);
   s.ShowRoundList(iPlayer, iRound, iDart, false);
 
   const int left = m.iScore[p];
@@ -465,10 +465,10 @@ bool ZeroOneGame::SetUpHandicap() {
   for (int p = 1; p <= 4; ++p) {
     const int score = window.iHandicap[p][kHandicapScore];
     z_.iStartScore[p] = m.iScore[p] = m.iRoundStartScore[p] = score;
-    d.lblPlayerCount[p].SetText(std::to_string(score));
+    d.lblPlayerCount[p].SetNumber(score);
     if (score != z_.iDefScore) m.bHandicap = true;
   }
-  d.lblScore.SetText(std::to_string(m.iScore[m.iPlayerNum]));
+  d.lblScore.SetNumber(m.iScore[m.iPlayerNum]);
   ShowRule(m.iPlayerNum);
   return window.bSwapNames;
 }

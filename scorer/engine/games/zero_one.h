@@ -14,7 +14,7 @@
 
 namespace quiverly {
 
-class IniFile;
+class ArrangeHints;
 
 inline constexpr int kZeroOneRounds = 40;  // the round tables; the limit is at most 30
 
@@ -71,7 +71,7 @@ class ZeroOneGame final : public Game {
   MatchRecord& m_;
   ZeroOneState z_;
   // The finishing hints of this match (null: none), taken at its start.
-  std::shared_ptr<const IniFile> hints_;
+  std::shared_ptr<const ArrangeHints> hints_;
 };
 
 }  // namespace quiverly

@@ -21,9 +21,9 @@ constexpr int kTypeDialogPauseMs = 500;
 
 bool Scorer::SetUpComputerOpponent() {
   Display& d = display_;
-  // Read as it stands now: an edit takes effect at the next match. The same file as last time
-  // gives the same tables and messages, so its tables are kept.
-  const std::shared_ptr<const IniFile> ini = IniFile::Cached(ProgramFile(kRoboIni));
+  // An edit takes effect at the next match. The same file as last time gives the same tables and
+  // messages, so its tables are kept.
+  const std::shared_ptr<const IniFile> ini = CurrentRoboIni();
   if (ini != roboIni_) {
     roboIni_ = ini;
     roboIniErrors_ = LoadRoboLevels(*ini, random_, roboState.settings);
@@ -98,14 +98,25 @@ bool Scorer::SetUpComputerOpponent() {
   return true;
 }
 
+// ROBO.ini as it stands, looked at no more than once a second: matches a second apart (a person's)
+// each see the file as it is, and a run of simulated matches does not read it for every one.
+std::shared_ptr<const IniFile> Scorer::CurrentRoboIni() {
+  constexpr std::int64_t kLookAgainMs = 1000;
+  const std::int64_t now = NowMs();
+  if (!roboIniSeen_ || now - roboIniSeenMs_ >= kLookAgainMs || now < roboIniSeenMs_) {
+    roboIniSeen_ = IniFile::Cached(ProgramFile(kRoboIni));
+    roboIniSeenMs_ = now;
+  }
+  return roboIniSeen_;
+}
+
 int Scorer::RunRoboDialog(bool typeDialog) {
   iDialogResult = 0;
-  const std::filesystem::path file = ProgramFile(kRoboIni);
   DialogBoxModel box(0);
   random_.SeedFromClock();
   std::shared_ptr<const IniFile> ini;
   if (typeDialog) {
-    ini = IniFile::Cached(file);
+    ini = CurrentRoboIni();
     std::array<DialogBoxModel::TypeWeights, 6> weights{};
     for (int t = 0; t <= kRoboTypes; ++t) {
       const RoboTypeWeights w = ReadRoboTypeWeights(*ini, t);
@@ -126,7 +137,8 @@ int Scorer::RunRoboDialog(bool typeDialog) {
     iRoboSelect = index;
     IniFile edited = *ini;
     edited.Set("ROBOTYPE", "TYPE_RANDOM", box.Checked() ? "0" : "1");
-    edited.Save(file);
+    edited.Save(ProgramFile(kRoboIni));
+    roboIniSeen_ = nullptr;  // the next reading sees the file just written
   } else {
     iLastRoboLevel = index;
   }
