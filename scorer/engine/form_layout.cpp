@@ -297,7 +297,9 @@ void PlacePlayerColumns(Display& display) {
   }();
   for (int p = 1; p <= 4; ++p) {
     const auto& places = kDesigned[static_cast<std::size_t>(p)];
-    for (auto [c, at] : {std::pair{&display.lblPlayerLabel[p], places[0]}, std::pair{&display.lblPlayerCount[p], places[1]}})
+    const std::pair<Control*, const Placement*> columns[] = {{&display.lblPlayerLabel[p], places[0]},
+                                                             {&display.lblPlayerCount[p], places[1]}};
+    for (const auto& [c, at] : columns)
       if (at) Place(*c, at->left, at->top, at->width, at->height);
   }
 }

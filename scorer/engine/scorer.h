@@ -176,8 +176,11 @@ class Scorer final : public MatchContext {
   // Off: a match end writes no record file (simulated matches, unless they ask for them).
   void SetRecordsKept(bool on) { recordsKept_ = on; }
   // A simulated match: the computer players throw without their pauses (the same turn, all at
-  // once) and the judging is not waited for.
-  void SetSimulation(bool on) { simulation_ = on; }
+  // once) and the judging is not waited for; ROBO.ini is read once for the whole run.
+  void SetSimulation(bool on) {
+    simulation_ = on;
+    roboIniSeen_ = nullptr;
+  }
   bool Simulation() const { return simulation_; }
   // The STATS.csv lines of the match (with the header when the file does not exist yet).
   std::string StatsRecordsText(int playerCount) const;
@@ -308,9 +311,8 @@ class Scorer final : public MatchContext {
   std::shared_ptr<const IniFile> roboIni_;
   RoboSettings roboLevels_;
   std::vector<RoboIniError> roboIniErrors_;
-  // ROBO.ini as last looked at, and when on the engine's clock (null: look again).
+  // ROBO.ini as last looked at (null: look again).
   std::shared_ptr<const IniFile> roboIniSeen_;
-  std::int64_t roboIniSeenMs_ = 0;
   bool simulation_ = false;
 };
 

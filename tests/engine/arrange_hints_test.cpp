@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -269,6 +270,28 @@ TEST_F(ArrangeLookUp, FileChangesAreSeen) {
   EXPECT_EQ(GetArrangeHint(0, 32, true, false, false, false), "");
   other.Write(kArrangeIniFile, "\xff\xfe[ARRANGE_BULL25_DBLOUT_1\r\n32\r\n=D16\r\n");
   EXPECT_EQ(GetArrangeHint(0, 32, true, false, false, false), "") << "a malformed file gives no hints";
+}
+
+// The table a match reads from says what the file says, for every rule, dart and score, also
+// where an edited file breaks the generator's order or names a score below zero.
+TEST(ArrangeTable, AgreesWithTheFileEverywhere) {
+  std::optional<std::string> generated = ReadWholeFile(QUIVERLY_ARRANGE_INI);
+  ASSERT_TRUE(generated);
+  const std::string edited =
+      "[ARRANGE_BULL25_STLOUT_1]\r\n-4=below zero\r\n7=one\r\n180=\"T20 T20 T20\"\r\n"
+      "[ARRANGE_BULL25_STLOUT_3]\r\n7=three\r\n8=\r\n[ARRANGE_BULL25_STLOUT_2]\r\n8=two\r\n";
+  for (const std::string& bytes : {*generated, edited}) {
+    auto file = std::make_shared<const IniFile>(IniFile::Parse(bytes));
+    const ArrangeHints table(file);
+    for (int rules = 0; rules < 16; ++rules)
+      for (int thrown = -1; thrown <= kArrangeMaxDarts; ++thrown)
+        for (int left = -5; left <= kArrangeMaxLeft + 2; ++left) {
+          const bool dbl = rules & 1, mst = rules & 2, fat = rules & 4, noBull = rules & 8;
+          ASSERT_EQ(table.Hint(thrown, left, dbl, mst, fat, noBull),
+                    ArrangeHintIn(*file, thrown, left, dbl, mst, fat, noBull))
+              << "rules " << rules << ", " << thrown << " thrown, " << left << " left";
+        }
+  }
 }
 
 }  // namespace

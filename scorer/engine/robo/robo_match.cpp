@@ -98,15 +98,11 @@ bool Scorer::SetUpComputerOpponent() {
   return true;
 }
 
-// ROBO.ini as it stands, looked at no more than once a second: matches a second apart (a person's)
-// each see the file as it is, and a run of simulated matches does not read it for every one.
+// ROBO.ini as it stands at a person's match, so an edit counts from the next match. A simulation
+// reads it once, at its start: its thousands of matches a second need not look at a file that
+// nobody edits meanwhile.
 std::shared_ptr<const IniFile> Scorer::CurrentRoboIni() {
-  constexpr std::int64_t kLookAgainMs = 1000;
-  const std::int64_t now = NowMs();
-  if (!roboIniSeen_ || now - roboIniSeenMs_ >= kLookAgainMs || now < roboIniSeenMs_) {
-    roboIniSeen_ = IniFile::Cached(ProgramFile(kRoboIni));
-    roboIniSeenMs_ = now;
-  }
+  if (!roboIniSeen_ || !simulation_) roboIniSeen_ = IniFile::Cached(ProgramFile(kRoboIni));
   return roboIniSeen_;
 }
 
