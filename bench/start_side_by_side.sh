@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # The scorer's start to its first painted menu against a Qt program that shows one label, in one
-# run, under the offscreen platform and under X (xvfb-run), and the scorer's memory after one
-# played match under X:
+# run, under the offscreen platform and under X (xvfb-run):
 #   bench/start_side_by_side.sh [BUILD_DIR [RUNS]]
 # Each start runs in a fresh program folder with the build's default files; the median wall time
 # of RUNS starts is shown, taken in turns with the one-label program so both meet the same load.
-# A BUILD_DIR of another commit (with the paint exit of scorer/app/first_paint.h) gives its figures
-# with this build's one-label program.
+# A BUILD_DIR of another commit needs the paint exit of scorer/app/first_paint.h; it is timed
+# against this build's one-label program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -16,8 +15,7 @@ floor="$here/build/bin/quiverly_start_floor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/bin/." "$work/home/" 2>/dev/null || { mkdir -p "$work/home"; cp -r "$build/bin/." "$work/home/"; }
-"$build/bin/quiverly-script" --home "$work/home" --set WINDOW.NOSPLASH=1 \
-  --set BUTTON.SCANTIME=100 --set BUTTON.BUSYTIME=300 /dev/null >/dev/null
+"$build/bin/quiverly-script" --home "$work/home" --set WINDOW.NOSPLASH=1 /dev/null >/dev/null
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home"
 
@@ -25,7 +23,7 @@ export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home"
 cat >"$work/starts.sh" <<'INNER'
 set -euo pipefail
 scorer=$1 floor=$2 runs=$3
-ms() { local t0 t1; t0=$(date +%s%N); QUIVERLY_EXIT_AT_FIRST_PAINT=1 "$@" >/dev/null 2>&1; t1=$(date +%s%N); echo $(( (t1 - t0) / 100000 )); }
+ms() { local t0 t1; t0=$(date +%s%N); QUIVERLY_EXIT_AT_FIRST_PAINT=1 timeout 30 "$@" >/dev/null 2>&1; t1=$(date +%s%N); echo $(( (t1 - t0) / 100000 )); }
 median() { sort -n | awk '{ a[NR] = $1 } END { m = a[int((NR + 1) / 2)]; printf "%d.%d", m / 10, m % 10 }'; }
 ms "$scorer" >/dev/null; ms "$floor" >/dev/null  # the page cache warm for both
 : >s.txt; : >f.txt
@@ -40,30 +38,3 @@ printf '%-44s %10s %10s %8s\n' "start to first paint (median of $runs, ms)" scor
 printf '%-44s %10s %10s %8s\n' "offscreen" "$os" "$of" "$oratio"
 printf '%-44s %10s %10s %8s\n' "X (xvfb)" "$xs" "$xf" "$xratio"
 
-# One Count-Up match of one player played through posted keys (quick timings), then VmRSS.
-cat >"$work/match.sh" <<'INNER'
-set -euo pipefail
-scorer=$1 post=$2 title=$3
-"$scorer" >/dev/null 2>&1 &
-pid=$!
-for _ in $(seq 100); do "$post" "$title" keyup 0 2>/dev/null && break; sleep 0.1; done
-key() { "$post" "$title" key "$1" >/dev/null; sleep "$2"; }
-rss() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
-menu=$(rss)
-key 32 1.0  # START
-darts=(48 221 66 114 57 90)  # T20 DBL S05 D03 T19 S01
-for round in 1 2 3 4 5 6 7 8; do
-  for d in 0 1 2; do key "${darts[$(( (round * 3 + d) % 6 ))]}" 0.35; done
-  key 32 2.5  # PLAYER CHANGE (after an award's pictures)
-done
-sleep 2
-echo "$menu $(rss) $(grep -c '' "$QUIVERLY_HOME/STATS.csv" 2>/dev/null || echo 0)"
-"$post" "$title" close >/dev/null 2>&1 || true
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill "$pid" 2>/dev/null || true
-INNER
-title="Quiverly Soleil ver$("$build/bin/quiverly" --version | sed 's/^quiverly //')"
-read -r menu rss records < <(env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1920x1080x24" \
-  bash match.sh "$build/bin/quiverly" "$build/bin/quiverly-post" "$title")
-printf '%-44s %10s MiB\n' "VmRSS at the menu, X (xvfb)" "$menu"
-printf '%-44s %10s MiB  (STATS.csv lines: %s)\n' "VmRSS after one played match, X (xvfb)" "$rss" "$records"
