@@ -10,9 +10,9 @@
 #include "common/single_instance.h"
 #include "common/titles.h"
 #include "common/window_messages.h"
+#include "scorer/app/board_view.h"
 #include "scorer/app/first_paint.h"
 #include "scorer/app/scorer_app.h"
-#include "scorer/app/board_view.h"
 #include "scorer/app/shots.h"
 
 namespace {
