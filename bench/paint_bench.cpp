@@ -31,7 +31,8 @@ fs::path PackFolder() {
 
 // One iteration is one dart, so the time shown is the time per judged dart. Argument: paints per
 // engine step. 1 is the window's way now (one paint after the step); 3 is
-// what it did before (a paint at each of the two event pumps inside the tick, then the drive's).
+// what it did before (a paint at each of the two event pumps inside the tick, then the drive's);
+// 0 is the engine's part alone.
 void BM_PaintPerDart(benchmark::State& state) {
   const int paints = static_cast<int>(state.range(0));
   const fs::path folder = PackFolder();
@@ -84,7 +85,7 @@ void BM_PaintPerDart(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_PaintPerDart)->ArgName("paints")->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintPerDart)->ArgName("paints")->Arg(3)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

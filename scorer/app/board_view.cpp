@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,16 +77,6 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
 }
 
-const QPixmap& BoardView::Backdrop(int slot) {
-  const auto i = static_cast<std::size_t>(slot);
-  if (!backdropRead_[i]) {
-    backdropRead_[i] = true;
-    if (!backdropPaths_[i].isEmpty()) backdrops_[i].load(backdropPaths_[i]);
-  }
-  return backdrops_[i];
-}
-
-
 QRegion BoardView::Refresh() {
   const std::uint64_t revision = scorer_.display().Revision();
   const int menuPicture = scorer_.MenuPicture();
@@ -95,6 +86,43 @@ QRegion BoardView::Refresh() {
   // The whole view: a paint limited to the changed controls left stale pixels beside them.
   update();
   return QRegion(rect());
+}
+
+const QPixmap& BoardView::StaticLayer(int backdropSlot, bool boardShown) {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (staticLayer_.size() == pixels && staticSlot_ == backdropSlot && staticShade_ == boardShown) return staticLayer_;
+  staticSlot_ = backdropSlot;
+  staticShade_ = boardShown;
+  staticLayer_ = QPixmap(pixels);
+  staticLayer_.setDevicePixelRatio(ratio);
+  QPainter p(&staticLayer_);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.fillRect(rect(), kScreen);
+  // The board: the menu picture between matches, the backdrop during a match.
+  const QRect board = BoardRect();
+  // Read for this drawing only, and past the shared pixmap cache: the layer keeps the picture at
+  // the size shown, and a decoded copy at the file's size would only hold memory.
+  const QString& path = backdropPaths_[static_cast<std::size_t>(backdropSlot)];
+  const QPixmap backdrop = path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path));
+  if (!backdrop.isNull()) {
+    p.drawPixmap(board, backdrop);
+  } else {
+    QLinearGradient g(board.topLeft(), board.bottomRight());
+    g.setColorAt(0, QColor(0x0b, 0x12, 0x22));
+    g.setColorAt(1, QColor(0x04, 0x06, 0x0c));
+    p.fillRect(board, g);
+  }
+  // The control panel.
+  const QRect panel = ToPixels(kBoardWidth, 0, kFormWidth - kBoardWidth, kFormHeight);
+  QLinearGradient pg(panel.topLeft(), panel.bottomLeft());
+  pg.setColorAt(0, QColor(0x12, 0x18, 0x27));
+  pg.setColorAt(1, QColor(0x08, 0x0b, 0x13));
+  p.fillRect(panel, pg);
+  p.fillRect(QRect(panel.left(), panel.top(), std::max(1, static_cast<int>(Scale() * 30)), panel.height()), kEdge);
+  if (boardShown) p.fillRect(board, QColor(0, 0, 0, 150));
+  return staticLayer_;
 }
 
 QPointF BoardView::Scales() const {
@@ -313,38 +341,14 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.fillRect(rect(), kScreen);
   painted_.clear();
   items_.clear();
   const Display& d = scorer_.display();
-
-  // The board: the menu picture between matches, the backdrop during a match.
-  const QRect board = BoardRect();
   // The result screen is the board too: only the bare menu shows the menu pictures.
   const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
   const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
-  const QPixmap& backdrop = Backdrop(atMenu ? menu : 0);
-  if (!backdrop.isNull()) {
-    p.drawPixmap(board, backdrop);
-  } else {
-    QLinearGradient g(board.topLeft(), board.bottomRight());
-    g.setColorAt(0, QColor(0x0b, 0x12, 0x22));
-    g.setColorAt(1, QColor(0x04, 0x06, 0x0c));
-    p.fillRect(board, g);
-  }
-  // The control panel.
-  const QRect panel = ToPixels(kBoardWidth, 0, kFormWidth - kBoardWidth, kFormHeight);
-  QLinearGradient pg(panel.topLeft(), panel.bottomLeft());
-  pg.setColorAt(0, QColor(0x12, 0x18, 0x27));
-  pg.setColorAt(1, QColor(0x08, 0x0b, 0x13));
-  p.fillRect(panel, pg);
-  p.fillRect(QRect(panel.left(), panel.top(), std::max(1, static_cast<int>(Scale() * 30)), panel.height()), kEdge);
-
   const bool boardShown = d.picBackFrame.visible;
-  if (boardShown) {
-    QColor shade(0, 0, 0, 150);
-    p.fillRect(board, shade);
-  }
+  p.drawPixmap(0, 0, StaticLayer(atMenu ? menu : 0, boardShown));
   std::vector<const Control*> frames, others, vsPanel;
   d.ForEach([&](const Control& c) {
     if (c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture || c.name == "lblEffect" ||

@@ -70,13 +70,17 @@ class BoardView : public QWidget {
   void PaintSegmentButtons(QPainter& p);
   void Activate(const std::string& target, bool doubleClick);
 
-  const QPixmap& Backdrop(int slot);
+  // The board backdrop, the control panel and the board's shade: drawn once per size and picture.
+  // Scaling the backdrop smoothly was the dearest part of a paint (on Qt's worker threads, so it
+  // showed in the wall time and not in the painting thread's CPU time).
+  const QPixmap& StaticLayer(int backdropSlot, bool boardShown);
 
   Scorer& scorer_;
-  // BACK, MENU1, MENU2: read when first shown, as the menu shows only one of them.
+  // BACK, MENU1, MENU2: read when a layer shows them, as the menu shows only one of them.
   std::array<QString, 3> backdropPaths_;
-  std::array<QPixmap, 3> backdrops_;
-  std::array<bool, 3> backdropRead_{};
+  QPixmap staticLayer_;
+  int staticSlot_ = -1;
+  bool staticShade_ = false;
   std::uint64_t seenRevision_ = 0;
   int seenMenuPicture_ = -1;
   std::string pressed_;

@@ -1,6 +1,7 @@
 #include "scorer/app/effect_player.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QUrl>
@@ -75,10 +76,13 @@ void EffectPlayer::Play(int player, int soundNo, int effectKind) {
 void EffectPlayer::PlayPictures(const EffectPlan& plan, int soundNo) {
   Display& d = scorer_.display();
   // Every picture is loaded before the sound delay; only visibility changes during the sequence.
+  // Read as images, not through QPixmap::load, whose shared cache would keep up to 10 MB of
+  // decoded pictures after the award has gone.
   const std::size_t count = std::min<std::size_t>(plan.frames.size(), 10);
   for (std::size_t i = 0; i < count; ++i) {
     view_.effectImages[i] = QPixmap();
-    if (!plan.frames[i].path.empty()) view_.effectImages[i].load(ToQString(plan.frames[i].path));
+    if (!plan.frames[i].path.empty())
+      view_.effectImages[i] = QPixmap::fromImage(QImage(ToQString(plan.frames[i].path)));
   }
   auto finish = [&] {
     for (auto& pix : view_.effectImages) pix = QPixmap();

@@ -10,6 +10,8 @@
 #include "common/single_instance.h"
 #include "common/titles.h"
 #include "common/window_messages.h"
+#include "scorer/app/board_view.h"
+#include "scorer/app/first_paint.h"
 #include "scorer/app/scorer_app.h"
 #include "scorer/app/shots.h"
 
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   }
   quiverly::ScorerApp scorer;
   if (!scorer.Start()) return 0;
+  quiverly::FirstPaintExit::WatchIfAsked(scorer.View());
   QObject::connect(&scorer, &quiverly::ScorerApp::ended, &app, [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });
   // Pictures of the windows for the documentation: a short scripted session, then the end.
   const QByteArray shots = qgetenv("QUIVERLY_SHOTS");
