@@ -148,6 +148,10 @@ void ScorerApp::Mirror() {
   const Display& d = scorer_->display();
   const QString title = ToQString(d.frmMainWindow.text);
   if (window_->windowTitle() != title) window_->setWindowTitle(title);
+  if (d.frmMainWindow.waitPointer != (window_->cursor().shape() == Qt::WaitCursor)) {
+    if (d.frmMainWindow.waitPointer) window_->setCursor(Qt::WaitCursor);
+    else window_->unsetCursor();
+  }
   // One paint after each step of the engine, of what the step changed.
   view_->Refresh();
   if (scorer_->Ended() && drive_ && drive_->isActive()) {

@@ -36,6 +36,7 @@ void Control::SetFontName(std::string_view value) {
   Touch();
 }
 void Control::SetAlignment(int value) { Assign(*this, alignment, value); }
+void Control::SetWaitPointer(bool value) { Assign(*this, waitPointer, value); }
 void Control::SetListIndex(int value) { Assign(*this, listIndex, value); }
 void Control::SetMark(int count, bool flag) {
   if (markCount == count && markFlag == flag) return;

@@ -58,6 +58,7 @@ struct Control {
   // circled cross with markFlag, else the empty mark; -2 nothing).
   int markCount = -2;
   bool markFlag = false;
+  bool waitPointer = false;  // the form: the hourglass while the program works on its own
   const Control* parent = nullptr;  // the frame the control sits in
   std::uint64_t revision = 0;  // raised by Touch() after each change made through the setters
 
@@ -76,6 +77,7 @@ struct Control {
   void SetWidth(int value);
   void SetListIndex(int value);
   void SetMark(int count, bool flag);
+  void SetWaitPointer(bool value);
   void Touch() { ++revision; }
   // Visible itself and inside a visible frame.
   bool Shown() const { return visible && (!parent || parent->Shown()); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ini_file.h"
+#include "scorer/engine/dialogs/dialog_box.h"
 #include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
 #include "scorer/engine/options/segment_enable.h"
@@ -76,6 +77,13 @@ class RecordingHost final : public Host {
   }
   void StopSound() override {}
   void PlayAward(int player, int sound, int kind) override { awards.push_back({player, sound, kind}); }
+  // The computer opponent's level and type dialogs: the button to click (none: closed).
+  std::deque<int> roboButtons;
+  void ShowRoboDialog(DialogBoxModel& box) override {
+    if (roboButtons.empty()) return;
+    box.Click(roboButtons.front());
+    roboButtons.pop_front();
+  }
   bool WindowExists(const std::string&) override { return false; }
   void PostKey(const std::string& title, int key) override { posted.push_back(title + ":" + std::string(1, static_cast<char>(key))); }
   void PostClose(const std::string&) override {}

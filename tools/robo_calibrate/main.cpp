@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/program_folder.h"
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
@@ -19,6 +21,32 @@
 namespace {
 
 using namespace quiverly;
+
+// The matches are played in a copy of the program folder's settings: the menu remembers what it was
+// set to, and a calibration must leave the player's own settings as they were.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::filesystem::path& from) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quiverly-calibrate-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    path_ = pattern;
+    for (const char* file : {"QUIVERLY.ini", "KEYCODE.ini", "ROBO.ini", "ARRANGE.ini"}) {
+      std::error_code error;
+      if (std::filesystem::exists(from / file, error))
+        std::filesystem::copy_file(from / file, path_ / file, error);
+    }
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 struct Figures {
   double mean = 0, sd = 0, winRate = 0;
@@ -34,7 +62,8 @@ level wins against the level below (level 1: against itself). Seats alternate, s
 throws first in half of the matches.
 
   --home DIR    the program folder to read QUIVERLY.ini, KEYCODE.ini and ROBO.ini from (default:
-                the scorer's program folder)
+                the scorer's program folder); the matches are played in a copy, so its files stay
+                as they are
   --matches N   matches per level and game (default 400)
   --seed N      seeds the random generator (default 1)
   --types       also prints Cricket marks per round for each personality type 1..5
@@ -137,7 +166,12 @@ int main(int argc, char** argv) {
     }
   }
   if (home.empty()) home = ProgramFolder();
-  RoboSimulator sim(home, static_cast<std::uint32_t>(seed));
+  const ScratchFolder scratch(home);
+  if (scratch.path().empty()) {
+    std::cerr << "quiverly-robo-calibrate: cannot make a working folder in " << std::filesystem::temp_directory_path() << "\n";
+    return 2;
+  }
+  RoboSimulator sim(scratch.path(), static_cast<std::uint32_t>(seed));
 
   if (speed > 0) {
     const auto t0 = std::chrono::steady_clock::now();

@@ -8,8 +8,9 @@
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/arrange_hints.h"
 #include "scorer/engine/games/arrange_targets.h"
-#include "scorer/engine/games/match_start.h"
+#include "scorer/engine/games/award_rows.h"
 #include "scorer/engine/games/match_end.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
@@ -272,12 +273,7 @@ void ArrangeManiaGame::AwardCheck(int player, int round, bool allowed) {
   auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
   const bool bulls = IsBull(a) && IsBull(b) && IsBull(c);
   const bool alike = a == b && b == c && (SegmentRing(a) == 'T' || SegmentRing(a) == 'D');
-  struct Row {
-    bool holds;
-    int sound;
-    int kind;
-  };
-  const Row rows[] = {
+  const AwardRow rows[] = {
       {all("DBL") && scored, kSndBlack, kEffectBlack},
       {bulls && scored, kSndHat, kEffectHat},
       {all("T20") && scored, kSndTon80, kEffectTon80},
@@ -285,11 +281,7 @@ void ArrangeManiaGame::AwardCheck(int player, int round, bool allowed) {
       {sum >= 151, kSndHighTon, kEffectHighTon},
       {sum >= 101, kSndLowTon, kEffectLowTon},
   };
-  for (const Row& row : rows)
-    if (row.holds) {
-      s_.ShowAward(player, row.sound, row.kind, allowed);
-      return;
-    }
+  ShowFirstAward(s_, player, rows, allowed);
 }
 
 void ArrangeManiaGame::EndGame(int iPlayer, int iRound, int iDart) {

@@ -5,6 +5,7 @@
 #include "common/segments.h"
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/games/award_rows.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
@@ -298,12 +299,7 @@ void CountUpGame::AwardCheck(int player) {
   const bool alike = a == b && b == c;
   const bool bulls = IsBull(a) && IsBull(b) && IsBull(c);
   const char first = a.empty() ? ' ' : a[0];
-  struct Row {
-    bool holds;
-    int sound;
-    int kind;
-  };
-  const Row rows[] = {
+  const AwardRow rows[] = {
       {all("DBL") && !low, kSndBlack, kEffectBlack},
       {bulls && !low, kSndHat, kEffectHat},
       {all("S01") && low, kSndHat, kEffectHat},
@@ -318,11 +314,7 @@ void CountUpGame::AwardCheck(int player) {
       {low && sum <= 5, kSndHighTon, kEffectHighTon},
       {low && sum >= 6 && sum <= 10, kSndLowTon, kEffectLowTon},
   };
-  for (const Row& row : rows)
-    if (row.holds) {
-      s.ShowAward(player, row.sound, row.kind, true);
-      return;
-    }
+  ShowFirstAward(s, player, rows, true);
 }
 
 void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {

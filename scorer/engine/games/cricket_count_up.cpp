@@ -8,6 +8,7 @@
 #include "common/text_format.h"
 #include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/form_layout.h"
+#include "scorer/engine/games/award_rows.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
@@ -186,12 +187,7 @@ void CricketCountUpGame::AwardCheck(int player, int round) {
   auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
   const bool alike = a == b && b == c;
   const char first = a.empty() ? ' ' : a[0];
-  struct Row {
-    bool holds;
-    int sound;
-    int kind;
-  };
-  const Row rows[] = {
+  const AwardRow rows[] = {
       {all(kSegInnerBull) && round >= kBullRound, kSndBlack, kEffectBlack},
       {IsBull(a) && IsBull(b) && IsBull(c) && round >= kBullRound, kSndHat, kEffectHat},
       {all("T20") && (round == 1 || round >= kFirstFreeRound), kSndTon80, kEffectTon80},
@@ -199,11 +195,7 @@ void CricketCountUpGame::AwardCheck(int player, int round) {
       {sum >= 151, kSndHighTon, kEffectHighTon},
       {sum >= 101, kSndLowTon, kEffectLowTon},
   };
-  for (const Row& row : rows)
-    if (row.holds) {
-      s_.ShowAward(player, row.sound, row.kind, true);
-      return;
-    }
+  ShowFirstAward(s_, player, rows, true);
 }
 
 void CricketCountUpGame::EndGame(int iPlayer, int iRound, int iDart) {

@@ -5,8 +5,9 @@
 #include "common/text_format.h"
 #include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/form_layout.h"
-#include "scorer/engine/games/match_start.h"
+#include "scorer/engine/games/award_rows.h"
 #include "scorer/engine/games/match_end.h"
+#include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
 #include "scorer/engine/settings.h"
 #include "scorer/engine/sounds.h"
@@ -240,12 +241,7 @@ void HalfItGame::AwardCheck(int player, int r) {
   const bool bulls = IsBull(a) && IsBull(b) && IsBull(c);
   const bool alike = a == b && b == c && (SegmentRing(a) == 'T' || SegmentRing(a) == 'D');
   const bool master = bMaster_ || bGrandMaster_;
-  struct Row {
-    bool holds;
-    int sound;
-    int kind;
-  };
-  const Row rows[] = {
+  const AwardRow rows[] = {
       {all("DBL") && (r == kDoublesRound || r == kBullRound), kSndBlack, kEffectBlack},
       {bulls && (r == kBullRound || (r == kDoublesRound && !master)), kSndHat, kEffectHat},
       {all("T20") && (r == kTriplesRound || r == kTwentyRound), kSndTon80, kEffectTon80},
@@ -253,11 +249,7 @@ void HalfItGame::AwardCheck(int player, int r) {
       {sum >= 151, kSndHighTon, kEffectHighTon},
       {sum >= 101, kSndLowTon, kEffectLowTon},
   };
-  for (const Row& row : rows)
-    if (row.holds) {
-      s.ShowAward(player, row.sound, row.kind, true);
-      return;
-    }
+  ShowFirstAward(s, player, rows, true);
 }
 
 void HalfItGame::EndGame(int iPlayer, int iRound, int iDart) {

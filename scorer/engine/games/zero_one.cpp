@@ -8,6 +8,7 @@
 #include "common/text_format.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/games/arrange_hints.h"
+#include "scorer/engine/games/award_rows.h"
 #include "scorer/engine/games/match_end.h"
 #include "scorer/engine/games/match_start.h"
 #include "scorer/engine/host.h"
@@ -278,12 +279,7 @@ void ZeroOneGame::AwardCheck(int player, bool matchEnds) {
   auto all = [&](std::string_view code) { return a == code && b == code && c == code; };
   auto bull = [](const std::string& seg) { return seg.size() == 3 && seg.ends_with("BL"); };
   const bool alike = a == b && b == c && (SegmentRing(a) == 'T' || SegmentRing(a) == 'D');
-  struct Row {
-    bool holds;
-    int sound;
-    int kind;
-  };
-  const Row rows[] = {
+  const AwardRow rows[] = {
       {all("DBL") && scored, kSndBlack, kEffectBlack},
       {bull(a) && bull(b) && bull(c) && scored, kSndHat, kEffectHat},
       {all("T20") && scored, kSndTon80, kEffectTon80},
@@ -292,11 +288,7 @@ void ZeroOneGame::AwardCheck(int player, bool matchEnds) {
       {sum >= 101, kSndLowTon, kEffectLowTon},
   };
   const bool allowed = matchEnds ? s.settings().On(Setting::kLastRound) : true;
-  for (const Row& row : rows)
-    if (row.holds) {
-      s.ShowAward(player, row.sound, row.kind, allowed);
-      return;
-    }
+  ShowFirstAward(s, player, rows, allowed);
 }
 
 void ZeroOneGame::TakeStats(int a, int r, bool full) {

@@ -20,6 +20,8 @@ constexpr int kAttemptsZeroOne = 6, kAttemptsCricket = 11;
 constexpr int kPollMs = 10;
 constexpr int kWarmUpMs = 1000;
 constexpr int kChangeDelayMs = 1000;  // the timer's interval before it presses PLAYER CHANGE
+// How long a Cricket turn waits after taking down an award effect still on the screen.
+constexpr int kAwardWaitMs = 1500, kAwardWaitSecondMs = 1000;
 
 }  // namespace
 
@@ -89,11 +91,20 @@ void RoboDriver::Run() {
         savedCaption_ = d.btnStart.text;
         d.btnStart.SetText(secondRobo_ ? "ROBO2 is throwing..." : "ROBO is throwing...");
         if (!secondRobo_) {
+          d.frmMainWindow.SetWaitPointer(true);
           d.btnExit.SetEnabled(false);
           d.btnMenu.SetEnabled(false);
         }
         s_.Pump(0);
         if (Stopped()) return Finish(true);
+        step_ = Step::kAfterAward;
+        if (Cricket() && s_.bAwardBusy) {
+          // The last player's award is still showing: take it down and let it be seen a moment.
+          ClearAwardEffect();
+          if (Pause(secondRobo_ ? kAwardWaitSecondMs : kAwardWaitMs)) return;
+        }
+        break;
+      case Step::kAfterAward:
         dart_ = 1;
         polls_ = 0;
         step_ = Step::kDart;
@@ -109,6 +120,20 @@ void RoboDriver::Run() {
         break;
     }
   }
+}
+
+void RoboDriver::ClearAwardEffect() {
+  Display& d = s_.display();
+  d.fraCricketNumber.SetVisible(true);
+  d.fraCriTempMarks.SetVisible(true);
+  for (int i = 1; i <= 3; ++i) d.picEffect[i].SetVisible(false);
+  d.lblMarkEffect.SetVisible(false);
+  d.lblFooter.opaque = true;
+  d.lblFooter.Touch();
+  d.lblFooter.SetVisible(true);
+  d.picBackFrame.SetVisible(true);
+  d.lblEffect.SetText("");
+  d.lblEffect.SetVisible(false);
 }
 
 bool RoboDriver::WaitForJudging() {
@@ -207,6 +232,7 @@ void RoboDriver::Finish(bool stopped) {
   if (!savedCaption_.empty()) d.btnStart.SetText(savedCaption_);
   savedCaption_.clear();
   if (!secondRobo_) {
+    d.frmMainWindow.SetWaitPointer(false);
     d.btnExit.SetEnabled(true);
     d.btnMenu.SetEnabled(true);
   }

@@ -19,7 +19,7 @@ class RoboDriver {
   bool Throwing() const { return step_ != Step::kIdle; }
 
  private:
-  enum class Step { kIdle, kWarmUp, kSetUp, kDart, kFeed, kEnd };
+  enum class Step { kIdle, kWarmUp, kSetUp, kAfterAward, kDart, kFeed, kEnd };
 
   void Run();
   bool Stopped() const;
@@ -28,6 +28,7 @@ class RoboDriver {
   void Schedule(int ms);
   int PauseUnit() const;
   bool WaitForJudging();
+  void ClearAwardEffect();
   void AimAndFeed();
   bool Feed();
   bool AfterDart();
