@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "common/file_io.h"
+#include "common/file_layer.h"
 #include "common/ini_file.h"
 #include "common/key_codes.h"
 #include "common/program_folder.h"
@@ -160,6 +162,26 @@ void PlayToLastDart(Bench& b) {
   }
 }
 
+// The flushes to disk with the CPU they take, so that the match end's own work can be told apart
+// from what the disk needs.
+class SyncCounter final : public FileLayer {
+ public:
+  int Fsync(int fd) override { return Count([&] { return FileLayer::Fsync(fd); }); }
+  int SyncFolder(const fs::path& folder) override { return Count([&] { return FileLayer::SyncFolder(folder); }); }
+  std::int64_t cpuNs = 0;
+  std::int64_t syncs = 0;
+
+ private:
+  template <typename Call>
+  int Count(Call call) {
+    const std::int64_t start = ThreadCpuNs();
+    const int result = call();
+    cpuNs += ThreadCpuNs() - start;
+    ++syncs;
+    return result;
+  }
+};
+
 // The match end: the last dart of a Count-Up (results, rankings, the records written with their
 // fsyncs), and apart from it the result screen closed by START. Argument: full rankings in
 // HISCORE.ini (0: no file at all).
@@ -168,6 +190,9 @@ void MatchEnd(benchmark::State& state, bool close) {
   Bench b(kCountUp, 4);
   Scorer& s = b.s();
   const std::string rankings = FullRankings(sections);
+  SyncCounter counter;
+  ScopedFileLayer inForce(counter);
+  std::int64_t cpuNs = 0, syncCpuNs = 0, syncs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::error_code ec;
@@ -178,11 +203,21 @@ void MatchEnd(benchmark::State& state, bool close) {
     PlayToLastDart(b);
     if (close) b.Seg("S01");
     if (close && s.match().iPlayerNum != 0) std::abort();
+    counter.cpuNs = counter.syncs = 0;
     state.ResumeTiming();
+    const std::int64_t cpu0 = ThreadCpuNs();
     if (close) b.Space();
     else b.Seg("S01");
+    cpuNs += ThreadCpuNs() - cpu0;
+    syncCpuNs += counter.cpuNs;
+    syncs += counter.syncs;
     if (!close && s.match().iPlayerNum != 0) std::abort();
   }
+  const auto perRun = [&](std::int64_t total) {
+    return static_cast<double>(total) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  };
+  state.counters["cpu_us_besides_sync"] = perRun(cpuNs - syncCpuNs) / 1000.0;
+  state.counters["syncs"] = perRun(syncs);
 }
 void BM_MatchEnd(benchmark::State& state) { MatchEnd(state, false); }
 void BM_ResultScreenClose(benchmark::State& state) { MatchEnd(state, true); }

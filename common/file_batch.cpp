@@ -87,17 +87,22 @@ bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
   return rest.empty() || AppendWhole(path, rest);
 }
 
+// A replacement's new name is flushed with the folder once all are made.
 bool Apply(const std::filesystem::path& folder, const FileChange& change) {
   const std::filesystem::path path = folder / change.name;
   if (change.kind == FileChange::Kind::kAppend) return ApplyAppend(path, change);
-  return WriteFileAtomically(path, change.bytes);
+  return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);
 }
 
 std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std::vector<FileChange>& changes) {
   std::vector<std::string> failed;
+  bool renamed = false;
   for (const FileChange& change : changes) {
     if (!Apply(folder, change)) failed.push_back(change.name);
+    else renamed = renamed || change.kind == FileChange::Kind::kReplace;
   }
+  // The journal may go only once the new names are on disk.
+  if (renamed) Files().SyncFolder(folder);
   // A journal that cannot be removed is completed again at the next start, which finds every
   // change already made.
   if (Files().Unlink(folder / std::string(kBatchJournalFile)) == 0) Files().SyncFolder(folder);

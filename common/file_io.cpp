@@ -46,7 +46,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return std::move(buffer).str();
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool syncFolder) {
   FileLayer& files = Files();
   std::string temp = path.string() + std::string(kTempFileMark) + "XXXXXX";
   int fd = files.MakeTemp(temp);
@@ -65,7 +65,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   ok = (files.Close(fd) == 0) && ok;
   if (ok && files.Rename(temp, path) == 0) {
     // The new name is on disk only once the folder is; a failure here leaves the file whole.
-    files.SyncFolder(path.parent_path());
+    if (syncFolder) files.SyncFolder(path.parent_path());
     return true;
   }
   const int saved = errno;

@@ -17,7 +17,9 @@ inline constexpr std::string_view kTempFileMark = ".tmp-";
 
 // Replaces the file: the bytes go to a temporary file beside it, are flushed to disk, and the
 // temporary file is renamed over the old one. On any failure the old file stays as it was.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// syncFolder false leaves flushing the folder's entry of the new file to the caller, who makes
+// several replacements in one folder durable with one flush.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool syncFolder = true);
 
 // Appends the bytes with one write and flushes them. When the write cannot be completed the file
 // is cut back to its old length, so a record is either all there or not there at all.

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -52,25 +54,42 @@ std::string EntryKey(std::string_view section, std::string_view key) {
   return out;
 }
 
-// What DecodeFileText would detect, without decoding the whole file.
-TextEncoding DetectEncoding(std::string_view bytes) {
-  const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-  if (bom) bytes.remove_prefix(3);
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return (bom || !ascii) && IsValidUtf8(bytes) ? TextEncoding::kUtf8 : TextEncoding::kCp932;
+bool IsAsciiText(std::string_view bytes) {
+  // Eight bytes at a time: a large file is mostly plain text.
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    if ((word & 0x8080808080808080ULL) != 0) return false;
+  }
+  for (; i < bytes.size(); ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+  return true;
 }
 
 }  // namespace
 
+// What DecodeFileText would detect, without decoding the whole file.
+TextEncoding IniFile::DetectEncoding(std::string_view bytes) {
+  const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if (bom) bytes.remove_prefix(3);
+  return (bom || !IsAsciiText(bytes)) && IsValidUtf8(bytes) ? TextEncoding::kUtf8 : TextEncoding::kCp932;
+}
+
+std::optional<std::string> IniFile::HeaderName(std::string_view text) {
+  std::string_view t = Trim(text);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  t.remove_prefix(1);
+  // A header without its closing bracket names the rest of the line.
+  return std::string(Trim(t.substr(0, t.find(']'))));
+}
+
 IniFile::Line IniFile::Classify(std::string raw, std::string text) {
   Line line{std::move(raw), std::move(text), Kind::kOther, {}, {}};
   std::string_view t = Trim(line.text);
-  if (!t.empty() && t.front() == '[') {
-    t.remove_prefix(1);
-    // A header without its closing bracket names the rest of the line.
-    std::size_t close = t.find(']');
+  if (std::optional<std::string> header = HeaderName(t)) {
     line.kind = Kind::kSection;
-    line.name = std::string(Trim(t.substr(0, close)));
+    line.name = std::move(*header);
   } else if (!t.empty() && t.front() != ';') {
     std::size_t eq = t.find('=');
     if (eq != std::string_view::npos) {
@@ -86,9 +105,11 @@ IniFile::Line IniFile::Classify(std::string raw, std::string text) {
   return line;
 }
 
-IniFile IniFile::Parse(std::string_view bytes) {
+IniFile IniFile::Parse(std::string_view bytes) { return Parse(bytes, DetectEncoding(bytes)); }
+
+IniFile IniFile::Parse(std::string_view bytes, TextEncoding encoding) {
   IniFile ini;
-  ini.encoding_ = DetectEncoding(bytes);
+  ini.encoding_ = encoding;
   std::size_t pos = 0;
   bool first = true;
   while (pos < bytes.size()) {
@@ -356,6 +377,121 @@ bool IniFile::Save(const std::filesystem::path& path) const {
   std::lock_guard<std::mutex> lock(gCacheMutex);
   gCache.erase(path.string());
   return saved;
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+IniSections IniSections::Parse(std::string_view bytes) {
+  IniSections doc;
+  doc.encoding_ = IniFile::DetectEncoding(bytes);
+  Split(bytes, true, doc.encoding_, doc.parts_);
+  return doc;
+}
+
+void IniSections::Split(std::string_view bytes, bool atStart, TextEncoding encoding, std::vector<Part>& out) {
+  const std::string_view bom = "\xEF\xBB\xBF";
+  const bool hasBom = atStart && bytes.substr(0, 3) == bom;
+  std::size_t partStart = 0;
+  bool partIsHeader = false;
+  std::string partName;
+  auto close = [&](std::size_t end) {
+    if (end > partStart) out.push_back(Part{partIsHeader, std::move(partName), std::string(bytes.substr(partStart, end - partStart)), {}});
+  };
+  // A header is a line whose first byte other than blanks is '['. Only the brackets are looked
+  // at: a '[' inside a line (also the second byte of a Shift-JIS character) has no line end or
+  // start of the text before its blanks.
+  for (std::size_t at = 0;;) {
+    const void* found = std::memchr(bytes.data() + at, '[', bytes.size() - at);
+    if (found == nullptr) break;
+    const std::size_t bracket = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+    std::size_t lineStart = bracket;
+    while (lineStart > 0 && IsBlank(bytes[lineStart - 1])) --lineStart;
+    std::size_t lineEnd = bracket;
+    while (lineEnd < bytes.size() && !IsLineEnd(bytes[lineEnd])) ++lineEnd;
+    at = lineEnd;
+    const bool afterBom = hasBom && lineStart == bom.size();
+    if (lineStart > 0 && !afterBom && !IsLineEnd(bytes[lineStart - 1])) continue;
+    if (afterBom) lineStart = 0;
+    close(lineStart);
+    std::string_view content = bytes.substr(lineStart, lineEnd - lineStart);
+    if (afterBom) content.remove_prefix(bom.size());
+    partStart = lineStart;
+    partIsHeader = true;
+    partName = Lower(IniFile::HeaderName(DecodeLine(content, encoding)).value_or(""));
+  }
+  close(bytes.size());
+}
+
+IniFile& IniSections::Parsed(Part& part) const {
+  if (!part.ini) part.ini = IniFile::Parse(part.bytes, encoding_);
+  return *part.ini;
+}
+
+const IniFile& IniSections::Section(std::string_view name) {
+  const std::string lower = Lower(name);
+  for (Part& part : parts_)
+    if (part.header && part.lowerName == lower) return Parsed(part);
+  return empty_;
+}
+
+bool IniSections::ReplaceSection(std::string_view name, const std::vector<std::pair<std::string, std::string>>& entries) {
+  const std::string lower = Lower(name);
+  std::vector<std::size_t> holding;
+  for (std::size_t i = 0; i < parts_.size(); ++i)
+    if (parts_[i].header && parts_[i].lowerName == lower) holding.push_back(i);
+  if (holding.size() > 1) {
+    // A name that heads several sections (a file edited by hand): its later copies go too, which
+    // the whole document does.
+    const std::string before = Serialize();
+    IniFile whole = IniFile::Parse(before, encoding_);
+    whole.ReplaceSection(name, entries);
+    const std::string after = whole.Serialize();
+    parts_.clear();
+    Split(after, true, encoding_, parts_);
+    return after != before;
+  }
+  // The section's own part, or for a new section the last part, whose last line decides
+  // whether a blank line goes before the new header.
+  const bool fresh = holding.empty();
+  if (fresh && parts_.empty()) {
+    IniFile part = IniFile::Parse("", encoding_);
+    part.ReplaceSection(name, entries);
+    ReplaceParts(0, 0, part.Serialize());
+    return true;
+  }
+  const std::size_t index = fresh ? parts_.size() - 1 : holding.front();
+  IniFile& part = Parsed(parts_[index]);
+  part.ReplaceSection(name, entries);
+  std::string bytes = part.Serialize();
+  if (bytes == parts_[index].bytes) return false;
+  ReplaceParts(index, 1, bytes, std::move(part));
+  return true;
+}
+
+void IniSections::ReplaceParts(std::size_t first, std::size_t count, std::string_view bytes,
+                               std::optional<IniFile> parsed) {
+  std::vector<Part> fresh;
+  Split(bytes, first == 0, encoding_, fresh);
+  // The document just changed stays parsed when it is still one section.
+  if (fresh.size() == 1) fresh.front().ini = std::move(parsed);
+  parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(first),
+               parts_.begin() + static_cast<std::ptrdiff_t>(first + count));
+  parts_.insert(parts_.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+}
+
+std::string IniSections::Serialize() const {
+  std::size_t size = 0;
+  for (const Part& part : parts_) size += part.bytes.size();
+  std::string out;
+  out.reserve(size);
+  for (const Part& part : parts_) out += part.bytes;
+  return out;
 }
 
 std::filesystem::path IniPath(std::string_view file) {

@@ -20,6 +20,12 @@ namespace quiverly {
 class IniFile {
  public:
   static IniFile Parse(std::string_view bytes);
+  // A part of a document whose encoding was told from the whole file.
+  static IniFile Parse(std::string_view bytes, TextEncoding encoding);
+  // What the whole file's encoding is taken to be: UTF-8 when marked or valid and not plain ASCII.
+  static TextEncoding DetectEncoding(std::string_view bytes);
+  // The name a section header line (decoded, line end removed) opens; nothing for other lines.
+  static std::optional<std::string> HeaderName(std::string_view text);
   // A file that is missing or cannot be read gives an empty document.
   static IniFile Load(const std::filesystem::path& path);
   // The same document, parsed once and kept while the file stays unchanged (same file, size and
@@ -77,6 +83,39 @@ class IniFile {
   mutable bool indexed_ = false;
   mutable std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> header line
   mutable std::unordered_map<std::string, std::size_t> entryIndex_;    // header line, NUL, lower-case key -> line
+};
+
+// A document of many sections held as the bytes of each: a section is parsed only when it is
+// looked at or replaced, so a large file costs one scan for its headers and a change costs its
+// own section. Every lookup and replacement gives what the same call on the whole IniFile gives.
+class IniSections {
+ public:
+  static IniSections Parse(std::string_view bytes);
+
+  // The first section of the name as a document of its own; empty when there is none. Valid
+  // until the next ReplaceSection.
+  const IniFile& Section(std::string_view name);
+  // As IniFile::ReplaceSection. Returns whether the document's bytes changed.
+  bool ReplaceSection(std::string_view name, const std::vector<std::pair<std::string, std::string>>& entries);
+
+  std::string Serialize() const;
+
+ private:
+  struct Part {
+    bool header = false;   // false only for the lines before the first header
+    std::string lowerName;
+    std::string bytes;
+    std::optional<IniFile> ini;  // parsed when first needed
+  };
+  static void Split(std::string_view bytes, bool atStart, TextEncoding encoding, std::vector<Part>& out);
+  IniFile& Parsed(Part& part) const;
+  // The parts that hold the bytes, replaced by the split of the new bytes.
+  void ReplaceParts(std::size_t first, std::size_t count, std::string_view bytes,
+                    std::optional<IniFile> parsed = std::nullopt);
+
+  std::vector<Part> parts_;
+  TextEncoding encoding_ = TextEncoding::kCp932;
+  IniFile empty_;
 };
 
 // Reads a value the way the system's settings helper does: the file is a bare name in the

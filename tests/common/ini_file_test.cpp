@@ -155,6 +155,46 @@ TEST(IniFile, ReplaceSectionWritesTheEntriesInOnePlace) {
   EXPECT_EQ(ini.Get("B", "Y"), "2");
 }
 
+// The sectioned document must be indistinguishable from the whole one: the same lookups and the
+// same bytes after every replacement, whatever the file's oddities.
+TEST(IniSections, ReadsAndWritesAsTheWholeDocument) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> replaced;  // in turn, each with the same two entries
+  };
+  const std::vector<Case> cases = {
+      {"no file", "", {"A", "b", "A"}},
+      {"lines before the first header, no last line end", "; top\r\n\r\n[A]\r\nX=1\r\n[B]\r\nY=2", {"a", "C", "B"}},
+      {"byte order mark before the first header", "\xEF\xBB\xBF  [A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n", {"A", "B", "new"}},
+      {"a bracket that is no header: inside a line, after a mark, in a Shift-JIS character",
+       "[A]\r\nK=[x]\r\nN=\x81[\r\n \xEF\xBB\xBF[Z]\r\n\t [B] tail\r\nY=2\r\n", {"B", "Z", "A"}},
+      {"lone CR and LF line ends, header without a closing bracket", "[A\rX=1\n[B]\r\nY=2\n\n", {"A", "B", "D"}},
+      {"a name heading several sections", "[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n[a]\r\nX=9\r\n\r\n", {"B", "A", "B"}},
+      {"a header as the very last line", "[A]\r\nX=1\r\n[B]", {"B", "C"}},
+      {"UTF-8 text", "[A]\r\nN=山田\r\n[B]\r\n", {"A", "新"}},
+  };
+  const std::vector<std::pair<std::string, std::string>> entries = {{"K1", " one"}, {"K2", " 佐藤"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniFile whole = IniFile::Parse(c.file);
+    IniSections parts = IniSections::Parse(c.file);
+    EXPECT_EQ(parts.Serialize(), c.file);
+    for (const char* name : {"A", "b", "Z", "missing"})
+      EXPECT_EQ(parts.Section(name).Keys(name), whole.Keys(name)) << name;
+    EXPECT_EQ(parts.Section("A").Get("A", "x"), whole.Get("A", "x"));
+    for (const std::string& name : c.replaced) {
+      const std::string before = whole.Serialize();
+      whole.ReplaceSection(name, entries);
+      EXPECT_EQ(parts.ReplaceSection(name, entries), whole.Serialize() != before) << name;
+      EXPECT_EQ(parts.Serialize(), whole.Serialize()) << name;
+      EXPECT_EQ(parts.Section(name).Get(name, "K2"), whole.Get(name, "K2")) << name;
+    }
+    // The same entries again change nothing.
+    EXPECT_FALSE(parts.ReplaceSection(c.replaced.back(), entries));
+  }
+}
+
 TEST(IniHelpers, AKeptFileIsReadAgainWhenItChanges) {
   test::TempProgramFolder home;
   home.Write("QUIVERLY.ini", "[S]\r\nK=1\r\n");

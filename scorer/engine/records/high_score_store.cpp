@@ -48,7 +48,7 @@ bool HighScoreStore::Refresh() {
   std::optional<std::string> bytes = stamp ? ReadWholeFile(path) : std::nullopt;
   // A file that is there but cannot be read is left alone rather than replaced.
   readable_ = !stamp || bytes.has_value();
-  ini_ = IniFile::Parse(bytes.value_or(""));
+  ini_ = IniSections::Parse(bytes.value_or(""));
   // A change between the stat and the read moves the file's stamp away from this one, so the
   // next Refresh reads it again.
   stamp_ = stamp;
@@ -59,7 +59,7 @@ bool HighScoreStore::Refresh() {
 const std::vector<HighScoreEntry>& HighScoreStore::Section(std::string_view section) {
   if (!loaded_) Refresh();
   auto [it, fresh] = sections_.try_emplace(LowerName(section));
-  if (fresh) it->second = ReadHighScoreSection(ini_, section);
+  if (fresh) it->second = ReadHighScoreSection(ini_.Section(section), section);
   return it->second;
 }
 
@@ -90,9 +90,13 @@ bool HighScoreStore::Add(std::string_view gameCode, int value, std::string_view 
 
 std::optional<std::string> HighScoreStore::TakeChanges() {
   if (changed_.empty()) return std::nullopt;
-  // Each changed section is written once, with all the entries of the match.
-  for (const std::string& section : changed_) WriteHighScoreSection(ini_, section, sections_[LowerName(section)]);
+  // Each changed section is written once, with all the entries of the match; only its own part of
+  // the document is parsed and rewritten.
+  bool changed = false;
+  for (const std::string& section : changed_)
+    changed = ini_.ReplaceSection(section, HighScoreSectionLines(sections_[LowerName(section)])) || changed;
   changed_.clear();
+  if (!changed) return std::nullopt;
   awaitingSave_ = true;
   return ini_.Serialize();
 }

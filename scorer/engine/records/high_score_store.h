@@ -29,7 +29,8 @@ class HighScoreStore {
   int RankOf(std::string_view gameCode, int value);
   bool Add(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now);
 
-  // The whole file with what Add entered since the last call; nothing when nothing was entered.
+  // The whole file with what Add entered since the last call; nothing when that left the file's
+  // bytes as they were.
   std::optional<std::string> TakeChanges();
   // Whether the bytes of TakeChanges reached the file. When they did the document is the file;
   // when not, it is read again at the next Refresh.
@@ -52,7 +53,7 @@ class HighScoreStore {
   bool readable_ = true;
   std::filesystem::path path_;
   std::optional<Stamp> stamp_;
-  IniFile ini_;
+  IniSections ini_;
   // By lower-case section name: INI sections match without regard to case.
   std::unordered_map<std::string, std::vector<HighScoreEntry>> sections_;
   // Sections changed since the last TakeChanges, in the order of their first change, as named.

@@ -99,8 +99,9 @@ std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string
   return entries;
 }
 
-void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
+std::vector<std::pair<std::string, std::string>> HighScoreSectionLines(const std::vector<HighScoreEntry>& entries) {
   std::vector<std::pair<std::string, std::string>> lines;
+  lines.reserve(entries.size() * 5);
   for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kRankingPositions); ++i) {
     const HighScoreEntry& e = entries[i];
     if (e.value < 1 || e.value > kMaxRankingValue) break;
@@ -112,7 +113,11 @@ void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::ve
     lines.emplace_back("RANK_" + nn, " " + std::to_string(e.rank));
     lines.emplace_back("ETC_" + nn, " " + CleanText(e.etc));
   }
-  ini.ReplaceSection(section, lines);
+  return lines;
+}
+
+void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
+  ini.ReplaceSection(section, HighScoreSectionLines(entries));
 }
 
 void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry) {

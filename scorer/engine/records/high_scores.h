@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/calendar_time.h"
@@ -59,6 +60,8 @@ std::vector<HighScoreEntry> ReadHighScores(std::string_view section);
 // section first and writes the positions in order up to the first one without a value.
 std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string_view section);
 void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries);
+// The key and value pairs that WriteHighScoreSection writes.
+std::vector<std::pair<std::string, std::string>> HighScoreSectionLines(const std::vector<HighScoreEntry>& entries);
 
 // The rank a value would get in the ranking of the game code, 1..20, or 0 when it would not be
 // among the twenty. A value equal to one already listed shares that rank, even when the new

@@ -1,5 +1,7 @@
 #include "scorer/engine/records/ranking_display.h"
 
+#include <charconv>
+
 #include "common/text_format.h"
 #include "scorer/engine/records/ranking_rules.h"
 
@@ -24,9 +26,12 @@ RankingLine LineOf(std::string_view section) {
 }
 
 // Right-aligned; a wider number is shown whole rather than cut.
-std::string RightAligned(int n, std::size_t width) {
-  std::string digits = std::to_string(n);
-  return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+void AppendRightAligned(std::string& out, int n, std::size_t width) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) out.append(width - length, ' ');
+  out.append(digits, length);
 }
 
 // A cricket value is marks per round times 100: 150 reads 1.50.
@@ -36,20 +41,36 @@ std::string Hundredths(int value) {
   return std::to_string(value / 100) + "." + fraction;
 }
 
-std::string CaptionLine(RankingLine style, const HighScoreEntry& e) {
-  const std::string rank = RightAligned(e.rank, 2) + "位 ";
-  const std::string who = " [ " + FixWidth(e.name, kNameWidth) + " : " + e.date + " ]";
+// One line of the ranking, appended in place: the caption is built at every result screen.
+void AppendCaptionLine(std::string& out, RankingLine style, const HighScoreEntry& e) {
+  out += style == RankingLine::kDarts || style == RankingLine::kMarksPerRound ? "  " : "     ";
+  AppendRightAligned(out, e.rank, 2);
+  out += "位 ";
   switch (style) {
     case RankingLine::kDarts:
-      return "  " + rank + RightAligned(kZeroOneDartsBase - e.value, 2) + " darts" + who + " " + e.etc;
+      AppendRightAligned(out, kZeroOneDartsBase - e.value, 2);
+      out += " darts";
+      break;
     case RankingLine::kMarksPerRound:
-      return "  " + rank + "stats " + Hundredths(e.value) + who;
+      out += "stats ";
+      out += Hundredths(e.value);
+      break;
     case RankingLine::kLowScore:
-      return "     " + rank + RightAligned(kLowScoreBase - e.value, 4) + who;
+      AppendRightAligned(out, kLowScoreBase - e.value, 4);
+      break;
     case RankingLine::kPlain:
+      AppendRightAligned(out, e.value, 4);
       break;
   }
-  return "     " + rank + RightAligned(e.value, 4) + who;
+  out += " [ ";
+  out += FixWidth(e.name, kNameWidth);
+  out += " : ";
+  out += e.date;
+  out += " ]";
+  if (style == RankingLine::kDarts) {
+    out += ' ';
+    out += e.etc;
+  }
 }
 
 }  // namespace
@@ -70,10 +91,15 @@ std::optional<RankingView> RankingViewForMenu(int gameKind, const std::array<boo
 std::string RankingCaption(const RankingView& view, const std::vector<HighScoreEntry>& entries) {
   if (entries.empty() || entries.front().value <= 0) return {};
   const RankingLine style = LineOf(view.section);
-  std::string caption = "\n" + view.title + "\n\n";
+  std::string caption;
+  caption.reserve(view.title.size() + 3 + entries.size() * 64);
+  caption += '\n';
+  caption += view.title;
+  caption += "\n\n";
   for (const HighScoreEntry& e : entries) {
     if (e.value <= 0) break;
-    caption += CaptionLine(style, e) + "\n";
+    AppendCaptionLine(caption, style, e);
+    caption += '\n';
   }
   return caption;
 }
