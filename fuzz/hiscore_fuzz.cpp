@@ -1,5 +1,6 @@
 // Any bytes as HISCORE.ini: every ranking read from it is well formed, every caption of the menu
 // can be built, and entering a result writes a clean ranking while the others stay as they were.
+// The rankings held section by section read and write exactly as the whole document does.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,12 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           RankingCaption(*view, ReadHighScoreSection(ini, view->section));
       }
 
+  IniSections sections = IniSections::Parse(bytes);
+  for (std::size_t i = 0; i < RankingCodes().size(); ++i)
+    if (ReadHighScoreSection(sections.Section(RankingCodes()[i]), RankingCodes()[i]) != before[i]) std::abort();
+
   // One result entered: its ranking is clean and reads back the same, the others are untouched.
   const std::size_t pick = size % RankingCodes().size();
   const std::string& code = RankingCodes()[pick];
   const int rank = RankOf(ini, code, 500);
   // A name that would break its line if it were written as given.
   if (!AddHighScore(ini, code, 500, "NEW\r\n[X]", CalendarTime{2026, 12, 13, 9, 5, 7})) std::abort();
+  {
+    const auto lines = HighScoreSectionLines(ReadHighScoreSection(ini, code));
+    IniFile whole = IniFile::Parse(bytes);
+    whole.ReplaceSection(code, lines);
+    sections.ReplaceSection(code, lines);
+    if (whole.Serialize() != sections.Serialize()) std::abort();
+  }
   const IniFile again = IniFile::Parse(ini.Serialize());
   for (std::size_t i = 0; i < RankingCodes().size(); ++i) {
     const std::vector<HighScoreEntry> after = ReadHighScoreSection(again, RankingCodes()[i]);
