@@ -1,9 +1,9 @@
 // Keys from the board, the keyboard, the companion programs and the on-screen buttons: the latch,
 // the quiet time, START keys, judging and the stuck switch.
 #include <algorithm>
-#include <charconv>
 
 #include "common/segments.h"
+#include "common/text_format.h"
 #include "common/titles.h"
 #include "scorer/engine/scorer.h"
 
@@ -152,10 +152,10 @@ void Scorer::TimerKeyScan() {
 bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   if (bEnded) return false;
   {
-    // Every key shows its code: written in place rather than into a new string per key.
-    char line[32] = "KeyCode:";
-    const char* end = std::to_chars(line + 8, line + sizeof line, keyCode).ptr;
-    display_.lblDebug.SetText(std::string_view(line, static_cast<std::size_t>(end - line)));
+    // Every key shows its code; the line is short enough to stay inside the string itself.
+    std::string line = "KeyCode:";
+    AppendNumber(line, keyCode);
+    display_.lblDebug.SetText(line);
   }
   if ((bRoboTurnA || bRoboTurnB) && !bRobo) return false;
   if (IsStartKey(keyCode)) {

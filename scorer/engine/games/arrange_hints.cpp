@@ -52,19 +52,33 @@ std::string ArrangeSection(ArrangeBull bull, ArrangeFinish finish, int dartsLeft
          std::string(kFinishPart[static_cast<std::size_t>(finish)]) + std::to_string(dartsLeft);
 }
 
-std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut,
-                          bool bFatBull, bool bNoBull) {
-  if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
-  ArrangeFinish finish = bMasterOut   ? ArrangeFinish::kMasterOut
-                         : bDoubleOut ? ArrangeFinish::kDoubleOut
-                                      : ArrangeFinish::kStraightOut;
-  ArrangeBull bull = bNoBull ? ArrangeBull::kNoBull : bFatBull ? ArrangeBull::kFatBull : ArrangeBull::kSeparate;
-  const std::string key = std::to_string(iLeft);
-  for (int darts = kArrangeMaxDarts - iDartsThrown; darts >= 1; --darts) {
+namespace {
+
+ArrangeFinish FinishOf(bool bDoubleOut, bool bMasterOut) {
+  return bMasterOut ? ArrangeFinish::kMasterOut : bDoubleOut ? ArrangeFinish::kDoubleOut : ArrangeFinish::kStraightOut;
+}
+
+ArrangeBull BullOf(bool bFatBull, bool bNoBull) {
+  return bNoBull ? ArrangeBull::kNoBull : bFatBull ? ArrangeBull::kFatBull : ArrangeBull::kSeparate;
+}
+
+// The shortest finish the file names for the score with at most dartsLeft darts.
+std::string ShortestFinish(const IniFile& hints, ArrangeBull bull, ArrangeFinish finish, int dartsLeft,
+                           const std::string& key) {
+  for (int darts = dartsLeft; darts >= 1; --darts) {
     std::string hint = ReadIniValue(hints, ArrangeSection(bull, finish, darts), key);
     if (!hint.empty()) return hint;
   }
   return "";
+}
+
+}  // namespace
+
+std::string ArrangeHintIn(const IniFile& hints, int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut,
+                          bool bFatBull, bool bNoBull) {
+  if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
+  return ShortestFinish(hints, BullOf(bFatBull, bNoBull), FinishOf(bDoubleOut, bMasterOut),
+                        kArrangeMaxDarts - iDartsThrown, std::to_string(iLeft));
 }
 
 ArrangeHints::ArrangeHints(std::shared_ptr<const IniFile> file) : file_(std::move(file)) {}
@@ -76,11 +90,8 @@ const ArrangeHints::Row& ArrangeHints::RowFor(ArrangeBull bull, ArrangeFinish fi
   std::call_once(filled_[at], [&] {
     Row& row = rows_[at];
     row.resize(kArrangeMaxLeft + 1);
-    for (int left = 0; left <= kArrangeMaxLeft; ++left) {
-      const std::string key = std::to_string(left);
-      for (int darts = dartsLeft; darts >= 1 && row[static_cast<std::size_t>(left)].empty(); --darts)
-        row[static_cast<std::size_t>(left)] = ReadIniValue(*file_, ArrangeSection(bull, finish, darts), key);
-    }
+    for (int left = 0; left <= kArrangeMaxLeft; ++left)
+      row[static_cast<std::size_t>(left)] = ShortestFinish(*file_, bull, finish, dartsLeft, std::to_string(left));
   });
   return rows_[at];
 }
@@ -90,11 +101,8 @@ std::string ArrangeHints::Hint(int iDartsThrown, int iLeft, bool bDoubleOut, boo
   if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";
   // No table for a score below zero: an edited file may still name one.
   if (iLeft < 0) return ArrangeHintIn(*file_, iDartsThrown, iLeft, bDoubleOut, bMasterOut, bFatBull, bNoBull);
-  const ArrangeFinish finish = bMasterOut   ? ArrangeFinish::kMasterOut
-                               : bDoubleOut ? ArrangeFinish::kDoubleOut
-                                            : ArrangeFinish::kStraightOut;
-  const ArrangeBull bull = bNoBull ? ArrangeBull::kNoBull : bFatBull ? ArrangeBull::kFatBull : ArrangeBull::kSeparate;
-  return RowFor(bull, finish, kArrangeMaxDarts - iDartsThrown)[static_cast<std::size_t>(iLeft)];
+  return RowFor(BullOf(bFatBull, bNoBull), FinishOf(bDoubleOut, bMasterOut),
+                kArrangeMaxDarts - iDartsThrown)[static_cast<std::size_t>(iLeft)];
 }
 
 std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
