@@ -1,8 +1,8 @@
 #include "scorer/engine/display.h"
 
+#include <charconv>
 #include <utility>
 
-#include "common/text_format.h"
 #include "scorer/engine/form_layout.h"
 
 namespace quiverly {
@@ -22,9 +22,10 @@ void Control::SetText(std::string_view value) {
   Touch();
 }
 void Control::SetNumber(long long value) {
-  std::string digits;  // short enough to stay inside the string itself
-  AppendNumber(digits, value);
-  SetText(digits);
+  // Most writes repeat the number shown: the digits are compared where they are made.
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 void Control::SetVisible(bool value) { Assign(*this, visible, value); }
 void Control::SetEnabled(bool value) { Assign(*this, enabled, value); }

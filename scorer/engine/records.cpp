@@ -33,10 +33,11 @@ std::string RecordFileDescription(std::string_view name) {
   return std::string(name);
 }
 
-std::string Slot(const std::string& seg) {
-  std::string s = seg.substr(0, 3);
-  s.resize(3, ' ');
-  return s;
+// A dart of a round in exactly three characters.
+void AppendSlot(std::string& text, const std::string& seg) {
+  const std::size_t kept = std::min<std::size_t>(seg.size(), 3);
+  text.append(seg, 0, kept);
+  text.append(3 - kept, ' ');
 }
 }  // namespace
 
@@ -52,10 +53,15 @@ void Scorer::FillStatsCommon() {
                                                          kAwardMarks6, kAwardMarks7, kAwardMarks8, kAwardMarks9};
   for (int p = 1; p <= match_.iPlayerMax; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
-    auto set = [&](int field, const std::string& value) { match_.strStatsField[static_cast<std::size_t>(field)][pi] = value; };
-    for (int slot = 0; slot < 7; ++slot) set(kFieldMarks20 + slot, std::to_string(match_.iMarkTotal[pi][static_cast<std::size_t>(slot)]));
+    // Written into the fields in place, with no string per field.
+    auto fieldText = [&](int f) -> std::string& { return match_.strStatsField[static_cast<std::size_t>(f)][pi]; };
+    auto setNumber = [&](int f, long long value) {
+      fieldText(f).clear();
+      AppendNumber(fieldText(f), value);
+    };
+    for (int slot = 0; slot < 7; ++slot) setNumber(kFieldMarks20 + slot, match_.iMarkTotal[pi][static_cast<std::size_t>(slot)]);
     for (int a = 0; a < 12; ++a)
-      set(kFieldTon80 + a, std::to_string(match_.iAwardCount[pi][static_cast<std::size_t>(kAwardFields[static_cast<std::size_t>(a)])]));
+      setNumber(kFieldTon80 + a, match_.iAwardCount[pi][static_cast<std::size_t>(kAwardFields[static_cast<std::size_t>(a)])]);
     std::array<int, 11> counts{};  // fields 20..30
     auto add = [&](int field) { ++counts[static_cast<std::size_t>(field - kFieldCountT20)]; };
     for (int r = 1; r <= kStatsRounds; ++r)
@@ -75,9 +81,15 @@ void Scorer::FillStatsCommon() {
           if (n >= 15) add(kFieldCountT20 + (20 - n));
         }
       }
-    for (int f = 0; f < 11; ++f) set(kFieldCountT20 + f, std::to_string(counts[static_cast<std::size_t>(f)]));
-    for (int r = 1; r <= kStatsRounds; ++r)
-      set(kFieldScoreR01 + r - 1, Slot(match_.HistSeg(p, r, 1)) + "-" + Slot(match_.HistSeg(p, r, 2)) + "-" + Slot(match_.HistSeg(p, r, 3)));
+    for (int f = 0; f < 11; ++f) setNumber(kFieldCountT20 + f, counts[static_cast<std::size_t>(f)]);
+    for (int r = 1; r <= kStatsRounds; ++r) {
+      std::string& line = fieldText(kFieldScoreR01 + r - 1);
+      line.clear();
+      for (int dart = 1; dart <= 3; ++dart) {
+        AppendSlot(line, match_.HistSeg(p, r, dart));
+        if (dart < 3) line += '-';
+      }
+    }
   }
 }
 

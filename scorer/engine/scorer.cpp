@@ -9,6 +9,7 @@
 #include "common/titles.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/dialogs/confirmations.h"
+#include "scorer/engine/games/arrange_hints.h"
 #include "scorer/engine/games/cricket.h"
 #include "scorer/engine/form_layout.h"
 #include "scorer/engine/games/game.h"
@@ -262,6 +263,17 @@ void Scorer::RunTimer(EngineTimer& timer) {
   else if (&timer == &tmrBlink) TimerBlink();
   else if (&timer == &tmrMainMenuRefresh) TimerMainMenuRefresh();
   else if (&timer == &tmrRoboTurn) roboDriver_.Tick();
+}
+
+// A person's match looks at the file at its start, so an edit counts from the next match. A
+// simulation plays thousands of matches a second: it looks at most once a second of its clock.
+std::shared_ptr<const ArrangeHints> Scorer::MatchArrangeHints() {
+  if (!simulation_) return CurrentArrangeHints();
+  if (!hintsSeen_ || NowMs() - hintsSeenAt_ >= 1000) {
+    hintsSeen_ = CurrentArrangeHints();
+    hintsSeenAt_ = NowMs();
+  }
+  return hintsSeen_;
 }
 
 void Scorer::Pump(int ms) { host_.Pump(ms < 0 ? 0 : ms); }

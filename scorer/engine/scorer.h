@@ -180,6 +180,7 @@ class Scorer final : public MatchContext {
   void SetSimulation(bool on) {
     simulation_ = on;
     roboIniSeen_ = nullptr;
+    hintsSeen_ = nullptr;
   }
   bool Simulation() const { return simulation_; }
   // The STATS.csv lines of the match (with the header when the file does not exist yet).
@@ -221,6 +222,7 @@ class Scorer final : public MatchContext {
   ResultScreen* resultScreen() override { return resultScreen_; }
   std::string PlayerLabel(int player) const override;
   ComputerSeats Computers() const override { return {iRoboPlayer, iRoboLevel, iRoboPlayer2, iRoboLevel2}; }
+  std::shared_ptr<const ArrangeHints> MatchArrangeHints() override;
   // The cricket rules while they are loaded (the computer opponent reads their marks).
   CricketGame* cricket();
 
@@ -311,9 +313,13 @@ class Scorer final : public MatchContext {
   std::shared_ptr<const IniFile> roboIni_;
   RoboSettings roboLevels_;
   std::vector<RoboIniError> roboIniErrors_;
+  RoboTypeCache roboTypes_;
   // ROBO.ini as last looked at (null: look again).
   std::shared_ptr<const IniFile> roboIniSeen_;
   bool simulation_ = false;
+  // ARRANGE.ini as a simulation last looked at it, and when (null: look again).
+  std::shared_ptr<const ArrangeHints> hintsSeen_;
+  std::int64_t hintsSeenAt_ = 0;
 };
 
 // Moves a virtual clock on by ms, running every timer of the scorer that falls due on the way,

@@ -79,7 +79,7 @@ void ArrangeManiaGame::NewMatch() {
   MatchRecord& m = m_;
   Display& d = s.display();
   PrepareMatchBoard(s);
-  hints_ = CurrentArrangeHints();
+  hints_ = s.MatchArrangeHints();
   iArrangeLevel_ = LevelChecked(d);
   m.bFatBull = d.chkOption[0].checked;
   m.iRound = 1;

@@ -4,6 +4,7 @@
 // a game never reaches the key path or the menu.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "scorer/engine/display.h"
@@ -11,6 +12,7 @@
 
 namespace quiverly {
 
+class ArrangeHints;
 class Host;
 class Random;
 class ResultScreen;
@@ -39,6 +41,8 @@ class MatchContext {
   virtual std::string FormatRoundLabel(int round, int maxRound) const = 0;
   virtual std::string PlayerLabel(int player) const = 0;
   virtual ComputerSeats Computers() const = 0;
+  // The finishing hints of ARRANGE.ini for a match that starts now (null without the file).
+  virtual std::shared_ptr<const ArrangeHints> MatchArrangeHints() = 0;
   // The game label greyed and the player choice hidden while a match runs.
   virtual void ShowMatchRunning() = 0;
   // The active player's marks blink again.

@@ -12,6 +12,14 @@
 namespace quiverly {
 
 namespace {
+
+// The text without its leading and trailing blanks, as TrimBlanks gives it, without a copy.
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t b = text.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
 }  // namespace
 
 double CalcStatsAverage(double total, int count, int busts, bool countBusts) {
@@ -68,8 +76,20 @@ std::string ResultHead(const std::string& gameLine, int player, const std::strin
 }
 
 std::string RoundLine(const MatchRecord& m, int player, int round) {
-  return " ROUND:" + TwoDigits(round) + "[" + m.HistSeg(player, round, 1) + "," + m.HistSeg(player, round, 2) + "," +
-         m.HistSeg(player, round, 3) + "]";
+  std::string line;
+  AppendRoundLine(line, m, player, round);
+  return line;
+}
+
+void AppendRoundLine(std::string& text, const MatchRecord& m, int player, int round) {
+  text += " ROUND:";
+  if (round >= 0 && round < 10) text += '0';
+  AppendNumber(text, round);
+  text += '[';
+  for (int dart = 1; dart <= 3; ++dart) {
+    text += m.HistSeg(player, round, dart);
+    text += dart < 3 ? ',' : ']';
+  }
 }
 
 void AppendVsLines(const MatchStatistics& st, int player, int width, std::string& text, std::string& field) {
@@ -82,9 +102,10 @@ void AppendVsLines(const MatchStatistics& st, int player, int width, std::string
   const std::array<double, 6> values = {st.sngStats80[pi],        st.sngStats80Dbl[1][pi], st.sngStats80Dbl[2][pi],
                                         st.sngStats80Trio[1][pi], st.sngStats80Trio[2][pi], st.sngStats80Trio[3][pi]};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string v = TrimBlanks(FormatFixed(values[i], width, 1, false, false));
-    text += kVsLines[i] + v + kCrLf;
-    field += kVsFields[i] + v;
+    const std::string formatted = FormatFixed(values[i], width, 1, false, false);
+    const std::string_view v = Trimmed(formatted);
+    text.append(kVsLines[i]).append(v).append(kCrLf);
+    field.append(kVsFields[i]).append(v);
   }
 }
 
@@ -94,21 +115,31 @@ void SetField(MatchRecord& m, int field, int player, std::string value) {
 
 void SetCommonFields(MatchRecord& m, int player, const std::string& code, const std::string& name, bool winner,
                      const ComputerSeats* computers) {
-  SetField(m, kFieldGameKind, player, code);
-  SetField(m, kFieldGameName, player, name);
-  SetField(m, kFieldPlayerNum, player, std::to_string(player));
-  SetField(m, kFieldPlayerMax, player, std::to_string(m.iPlayerMax));
-  std::string win(winner ? kWinMark : kLoseMark);
+  // Written into the fields in place: every match end fills them for each player.
+  auto field = [&](int f) -> std::string& { return m.strStatsField[f][player]; };
+  auto number = [&](int f, long long value) {
+    field(f).clear();
+    AppendNumber(field(f), value);
+  };
+  field(kFieldGameKind) = code;
+  field(kFieldGameName) = name;
+  number(kFieldPlayerNum, player);
+  number(kFieldPlayerMax, m.iPlayerMax);
+  std::string& win = field(kFieldPlayerWin);
+  win.assign(winner ? kWinMark : kLoseMark);
   if (computers && computers->seat != 4) {
     const bool isComputer = player == computers->seat;
-    win += "R" + std::to_string(isComputer ? computers->level2 : computers->level);
-    if (isComputer) SetField(m, kFieldTemp01, player, "ROBO:" + std::to_string(computers->level));
+    win += 'R';
+    AppendNumber(win, isComputer ? computers->level2 : computers->level);
+    if (isComputer) {
+      field(kFieldTemp01).assign("ROBO:");
+      AppendNumber(field(kFieldTemp01), computers->level);
+    }
   }
-  SetField(m, kFieldPlayerWin, player, win);
-  SetField(m, kFieldScore, player, std::to_string(m.iScore[player]));
-  for (int field : {kFieldScoreAvg80, kFieldScoreAvg100, kFieldMarkAvg80, kFieldMarkAvg100, kFieldDarts, kFieldDartsHit,
-                    kFieldDartsLost, kFieldHitPer})
-    SetField(m, field, player, "0");
+  number(kFieldScore, m.iScore[player]);
+  for (int f : {kFieldScoreAvg80, kFieldScoreAvg100, kFieldMarkAvg80, kFieldMarkAvg100, kFieldDarts, kFieldDartsHit,
+                kFieldDartsLost, kFieldHitPer})
+    field(f).assign(1, '0');
 }
 
 void AnnounceWinner(MatchContext& s, int winner) {

@@ -45,6 +45,8 @@ std::string ResultHead(const std::string& gameLine, int player, const std::strin
                        const ComputerSeats* computers = nullptr);
 // " ROUND:07[S20,T20,OUT]" without the line end.
 std::string RoundLine(const MatchRecord& m, int player, int round);
+// The same line appended to text.
+void AppendRoundLine(std::string& text, const MatchRecord& m, int player, int round);
 // The V.S lines of a two-player match for the text, and the record field repeating them; the
 // values are formatted to width.
 void AppendVsLines(const MatchStatistics& st, int player, int width, std::string& text, std::string& field);

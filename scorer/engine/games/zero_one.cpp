@@ -48,7 +48,7 @@ void ZeroOneGame::NewMatch() {
   Display& d = s.display();
   const ZeroOneKind& kind = *FindZeroOneKind(m.iGameKind);
   z_ = ZeroOneState{};
-  hints_ = CurrentArrangeHints();
+  hints_ = s.MatchArrangeHints();
   d.lblShootAt.SetVisible(false);
   d.btnGameChg[0].SetVisible(false);
   d.btnGameChg[1].SetVisible(false);
@@ -391,7 +391,10 @@ void ZeroOneGame::EndGameZeroOne(int iPlayer, int iRound, int iDart, bool bRound
     text += "   AVE:" + ave + " (100%STATS[Point Per Dart])" + kCrLf;
     if (p == winner) text += " DARTS:" + std::to_string(darts) + kCrLf;
     text += "  BUST:" + std::to_string(z_.iBustCount[p]) + kCrLf;
-    for (int k = 1; k <= iRound; ++k) text += RoundLine(m, p, k) + kCrLf;
+    for (int k = 1; k <= iRound; ++k) {
+      AppendRoundLine(text, m, p, k);
+      text += kCrLf;
+    }
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(p, false);
     m.strResultText[p] = text;
 

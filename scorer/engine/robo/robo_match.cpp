@@ -91,7 +91,7 @@ bool Scorer::SetUpComputerOpponent() {
     if (type > 100) type -= 100;
   }
   iRoboType = type;
-  LoadRoboType(*ini, type, roboState.settings);
+  roboTypes_.Load(ini, type, roboState.settings);
   d.lblDebugValue.SetText(std::to_string(type));
   tmrRoboTurn.SetEnabled(false, NowMs());
   tmrRoboTurn.SetInterval(1000, NowMs());

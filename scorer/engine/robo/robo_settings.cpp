@@ -131,4 +131,23 @@ void LoadRoboType(const IniFile& ini, int iType, RoboSettings& settings) {
   settings.dTypePush = w.push / 50.0;
 }
 
+void RoboTypeCache::Load(const std::shared_ptr<const IniFile>& ini, int iType, RoboSettings& settings) {
+  if (iType < 0 || iType > kRoboTypes) {
+    LoadRoboType(*ini, iType, settings);
+    return;
+  }
+  Entry& entry = byType_[static_cast<std::size_t>(iType)];
+  if (entry.ini != ini) {
+    entry.read = settings;
+    LoadRoboType(*ini, iType, entry.read);
+    entry.ini = ini;
+  }
+  // Only what LoadRoboType sets; the levels and the match's draws stay.
+  settings.bTypeRandom = entry.read.bTypeRandom;
+  for (const LimitKey& k : kLimits) settings.*k.field = entry.read.*k.field;
+  settings.dTypeOpen = entry.read.dTypeOpen;
+  settings.dTypeClose = entry.read.dTypeClose;
+  settings.dTypePush = entry.read.dTypePush;
+}
+
 }  // namespace quiverly

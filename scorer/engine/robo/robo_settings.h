@@ -2,6 +2,7 @@
 // The computer opponent's tuning from ROBO.ini: hit rates, their turn-to-turn blur and the service
 // dart chance per level and game, the cricket personality weights and their thresholds.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,19 @@ bool ReadTypeRandom(const IniFile& ini);
 
 // Sets the personality weights and ROBOLIMIT thresholds for type 0..5; any other type is neutral.
 void LoadRoboType(const IniFile& ini, int iType, RoboSettings& settings);
+
+// LoadRoboType for every match, reading a file's type once: the same file (an IniFile is never
+// changed once read) gives the same weights and thresholds.
+class RoboTypeCache {
+ public:
+  void Load(const std::shared_ptr<const IniFile>& ini, int iType, RoboSettings& settings);
+
+ private:
+  struct Entry {
+    std::shared_ptr<const IniFile> ini;
+    RoboSettings read;
+  };
+  std::array<Entry, kRoboTypes + 1> byType_{};
+};
 
 }  // namespace quiverly
