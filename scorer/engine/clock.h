@@ -1,5 +1,6 @@
 #pragma once
 // Time and chance are inputs of the engine: it reads them only through these interfaces.
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -52,7 +53,15 @@ class Random {
 class SeededRandom final : public Random {
  public:
   explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  double Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+  // The 53-bit fraction of two 32-bit draws, low one first, as uniform_real_distribution<double>
+  // over this engine makes it, written out: the same numbers without its general machinery, and
+  // the same on every standard library, so a seed replays a match anywhere.
+  double Next() override {
+    const double low = static_cast<double>(engine_());
+    const double high = static_cast<double>(engine_());
+    const double r = (low + high * 0x1p32) * 0x1p-64;
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+  }
 
  private:
   std::mt19937 engine_;

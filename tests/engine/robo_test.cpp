@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <map>
+#include <random>
 
 #include "common/ini_file.h"
 #include "common/key_codes.h"
+#include "scorer/engine/clock.h"
 #include "scorer/engine/dialogs/dialog_box.h"
 #include "scorer/engine/robo/robo_random.h"
 #include "scorer/engine/robo/robo_settings.h"
@@ -48,6 +50,17 @@ std::string Record(const TargetRecord& t) {
   std::string s = Seg(t.aim) + " " + Seg(t.second);
   for (int n : t.nearMiss) s += " " + Seg(n);
   return s + " " + std::to_string(t.weight);
+}
+
+// Every recorded match and calibration replays these numbers: the generator draws exactly what
+// the standard distribution over the same engine draws.
+TEST(SeededRandom, DrawsWhatTheStandardUniformDistributionDraws) {
+  for (std::uint32_t seed : {1u, 7u, 4242u}) {
+    SeededRandom random(seed);
+    std::mt19937 engine(seed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int i = 0; i < 100000; ++i) ASSERT_EQ(random.Next(), uniform(engine)) << "seed " << seed << ", draw " << i;
+  }
 }
 
 TEST(RoboChart, RowsByScoreLevelAndStyle) {

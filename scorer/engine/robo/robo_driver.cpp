@@ -150,7 +150,7 @@ bool RoboDriver::WaitForJudging() {
   s_.bBusy = false;
   d.lblMessage.SetText("OK");
   s_.Pump(0);
-  s_.host().PostKey(GetUsbIoTitle(), 48);
+  s_.PostLamp(48);
   return true;
 }
 
