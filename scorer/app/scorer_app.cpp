@@ -5,12 +5,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,6 +26,7 @@
 #include "scorer/app/frm_main_window.h"
 #include "scorer/app/frm_options.h"
 #include "scorer/app/frm_splash.h"
+#include "scorer/app/media_output.h"
 #include "scorer/engine/dialogs/dialog_box.h"
 #include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
@@ -77,6 +75,8 @@ ScorerApp::~ScorerApp() {
   if (drive_) drive_->stop();
   if (splash_) delete splash_.data();
   effects_.reset();
+  // Before the window that holds the movie surface.
+  media_.reset();
   window_.reset();
 }
 
@@ -85,7 +85,7 @@ bool ScorerApp::Start() {
   if (!scorer_->Main()) return false;
   view_ = new BoardView(*scorer_, LoadEffectTable());
   window_ = std::make_unique<frmMainWindow>(*scorer_, view_);
-  effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable());
+  effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable(), [this] { return Media(); });
   connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });
   connect(window_.get(), &frmMainWindow::engineTouched, this, &ScorerApp::Mirror);
   connect(window_->Endpoint(), &TitledEndpoint::activateRequested, this, &ScorerApp::BringToFront);
@@ -241,16 +241,22 @@ void ScorerApp::MessageBox(const std::string& title, const std::string& text) {
 
 void ScorerApp::Beep() { QApplication::beep(); }
 
+MediaOutput* ScorerApp::Media() {
+  if (mediaTried_) return media_.get();
+  mediaTried_ = true;
+  QString why;
+  media_ = LoadMediaOutput(MediaModuleCandidates(), &why);
+  if (!media_)
+    std::fprintf(stderr, "quiverly: the sound and movie module %s could not be loaded (%s); the scorer plays no sounds or movies\n",
+                 kMediaModuleName, qPrintable(why));
+  return media_.get();
+}
+
 int ScorerApp::PlaySoundFile(const std::string& path, bool synchronous) {
-  // Without an audio device every sound is skipped, and nothing waits for one.
-  if (QMediaDevices::defaultAudioOutput().isNull()) return 0;
-  QSoundEffect*& effect = sounds_[path];
-  if (!effect) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(ToQString(path)));
-  }
-  effect->stop();
-  effect->play();
+  // Without an audio device (or the module) every sound is skipped, and nothing waits for one.
+  MediaOutput* media = Media();
+  if (!media || !media->HasAudioOutput()) return 0;
+  media->PlaySound(ToQString(path));
   if (!synchronous) return 0;
   // Read once per file: a dart's sound touches no file.
   auto [known, fresh] = soundLengths_.try_emplace(path, 0);
@@ -261,7 +267,8 @@ int ScorerApp::PlaySoundFile(const std::string& path, bool synchronous) {
 }
 
 void ScorerApp::StopSound() {
-  for (auto& [path, effect] : sounds_) effect->stop();
+  // Nothing can be playing before the module was opened.
+  if (media_) media_->StopSounds();
   holdUntil_ = 0;
 }
 

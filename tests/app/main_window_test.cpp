@@ -17,6 +17,7 @@
 #include "scorer/app/frm_dialog_box.h"
 #include "scorer/app/frm_input_name.h"
 #include "scorer/app/frm_main_window.h"
+#include "scorer/app/media_output.h"
 #include "scorer/engine/catalogue.h"
 #include "scorer/engine/form_layout.h"
 #include "tests/app/app_fixture.h"
@@ -651,6 +652,20 @@ class ScorerWindowTest : public QObject {
     QCOMPARE(lit(800, 800), crossArm);
     QCOMPARE(lit(1600, 200), ring);
     QVERIFY(!lit(3200, 1600));  // outside every stroke the picture stays black
+  }
+
+  // A module that is not there or has no factory leaves the scorer without sounds and says why;
+  // the next place is tried after a failed one.
+  void mediaModuleLoadsOrSaysWhy() {
+    const QString dir = QStringLiteral(QUIVERLY_PACK_DIR);
+    const QString missing = dir + QStringLiteral("/no-such-module.so");
+    QString why;
+    QVERIFY(!LoadMediaOutput({missing}, &why));
+    QVERIFY2(why.contains(QStringLiteral("no-such-module.so")), qPrintable(why));
+    QVERIFY(!LoadMediaOutput({QStringLiteral("libQt6Core.so.6")}, &why));
+    QVERIFY2(why.contains(QString::fromLatin1(kMediaFactory)), qPrintable(why));
+    why.clear();
+    QVERIFY(LoadMediaOutput({missing, dir + QStringLiteral("/") + QString::fromLatin1(kMediaModuleName)}, &why));
   }
 
   void movieIsShownInTheBoard_data() {
