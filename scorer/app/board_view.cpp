@@ -75,6 +75,22 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   setMouseTracking(false);
   const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
   for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
+  // Decoding the menu picture is the longest part of a start; it overlaps the making of the window
+  // and the first paint takes the result.
+  const int first = scorer.MenuPicture() == 2 ? 2 : 1;
+  if (const QString& path = backdropPaths_[static_cast<std::size_t>(first)]; !path.isEmpty()) {
+    earlySlot_ = first;
+    earlyBackdrop_ = std::async(std::launch::async, [path] { return QImage(path); });
+  }
+}
+
+QImage BoardView::ReadBackdrop(int backdropSlot) {
+  if (earlyBackdrop_.valid()) {
+    QImage early = earlyBackdrop_.get();
+    if (earlySlot_ == backdropSlot) return early;
+  }
+  const QString& path = backdropPaths_[static_cast<std::size_t>(backdropSlot)];
+  return path.isEmpty() ? QImage() : QImage(path);
 }
 
 QRegion BoardView::Refresh() {
@@ -104,8 +120,7 @@ const QPixmap& BoardView::StaticLayer(int backdropSlot, bool boardShown) {
   const QRect board = BoardRect();
   // Read for this drawing only, and past the shared pixmap cache: the layer keeps the picture at
   // the size shown, and a decoded copy at the file's size would only hold memory.
-  const QString& path = backdropPaths_[static_cast<std::size_t>(backdropSlot)];
-  const QPixmap backdrop = path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path));
+  const QPixmap backdrop = QPixmap::fromImage(ReadBackdrop(backdropSlot));
   if (!backdrop.isNull()) {
     p.drawPixmap(board, backdrop);
   } else {

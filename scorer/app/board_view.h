@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,15 @@ class BoardView : public QWidget {
   // Scaling the backdrop smoothly was the dearest part of a paint (on Qt's worker threads, so it
   // showed in the wall time and not in the painting thread's CPU time).
   const QPixmap& StaticLayer(int backdropSlot, bool boardShown);
+  // The decoded picture of a backdrop slot; null when the slot names no file or it cannot be read.
+  QImage ReadBackdrop(int backdropSlot);
 
   Scorer& scorer_;
   // BACK, MENU1, MENU2: read when a layer shows them, as the menu shows only one of them.
   std::array<QString, 3> backdropPaths_;
+  // The picture the menu shows first, decoded on another thread while the window is being made.
+  std::future<QImage> earlyBackdrop_;
+  int earlySlot_ = -1;
   QPixmap staticLayer_;
   int staticSlot_ = -1;
   bool staticShade_ = false;
