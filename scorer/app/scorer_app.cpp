@@ -34,9 +34,19 @@
 #include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/settings.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace quiverly {
+
+namespace {
+
+// An award's pictures and a match's screens are freed in the middle of the heap, where the C
+// library keeps the pages; handing them back holds the scorer near its menu-time footprint.
+void ReturnFreedMemory() { malloc_trim(0); }
+
+}  // namespace
 
 void PreferWorkingMediaBackend() {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
@@ -154,6 +164,12 @@ void ScorerApp::Mirror() {
   }
   // One paint after each step of the engine, of what the step changed.
   view_->Refresh();
+  const bool resultShown = scorer_->match().bResultShown;
+  if (resultShown && !resultSeen_) {
+    // Once the result screen has been painted: what its drawing freed goes back too.
+    QTimer::singleShot(200, this, [] { ReturnFreedMemory(); });
+  }
+  resultSeen_ = resultShown;
   if (scorer_->Ended() && drive_ && drive_->isActive()) {
     drive_->stop();
     emit ended();
@@ -276,6 +292,7 @@ void ScorerApp::PlayAward(int player, int soundNo, int effectKind) {
   Mirror();
   if (effects_) effects_->Play(player, soundNo, effectKind);
   Mirror();
+  ReturnFreedMemory();
 }
 
 bool ScorerApp::WindowExists(const std::string& title) { return static_cast<bool>(FindWindowByTitle(title)); }

@@ -102,6 +102,7 @@ class ScorerApp : public QObject, public Host {
   std::map<std::string, WindowHandle> handles_;
   std::unique_ptr<MediaOutput> media_;
   bool mediaTried_ = false;
+  bool resultSeen_ = false;  // the result screen was up at the last mirror
   std::map<std::string, int> soundLengths_;
 };
 
