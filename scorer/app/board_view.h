@@ -41,6 +41,9 @@ class BoardView : public QWidget {
   // Schedules one paint when the Display or the menu picture changed since the last call, and
   // returns the part scheduled (empty: nothing changed).
   QRegion Refresh();
+  // Starts drawing the menu's first layer for a view of `size` on another thread; the first paint
+  // takes it when the view has that size.
+  void PrepareFirstLayer(QSize size);
   // What the last paint put on the screen of each control drawn, in pixels: the box it was given
   // (the ranking: its panel), whether the box itself was filled or framed, and the ink of its text.
   struct PaintedItem {
@@ -83,6 +86,7 @@ class BoardView : public QWidget {
   std::array<QString, 3> backdropPaths_;
   // The picture the menu shows first, decoded on another thread while the window is being made.
   std::future<QImage> earlyBackdrop_;
+  std::future<QImage> earlyLayer_;
   int earlySlot_ = -1;
   QPixmap staticLayer_;
   int staticSlot_ = -1;

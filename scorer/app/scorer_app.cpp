@@ -102,6 +102,8 @@ bool ScorerApp::Start() {
   // The scoreboard takes the whole screen, placed there by hand as well: without a window manager
   // nobody would maximise it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+  // The board fills the window: what lies under its controls is drawn while the window is made.
+  view_->PrepareFirstLayer(window_->size());
   window_->show();
   window_->activateWindow();
   if (splash_ && splash_->isVisible()) splash_->raise();
