@@ -18,17 +18,6 @@ namespace {
 
 constexpr int kMaxDecimals = 9;
 
-std::string Right(const std::string& s, int width) {
-  if (width <= 0) return {};
-  auto w = static_cast<std::size_t>(width);
-  return s.size() <= w ? s : s.substr(s.size() - w);
-}
-
-std::string PadLeft(const std::string& s, int width, char pad) {
-  auto w = static_cast<std::size_t>(width < 0 ? 0 : width);
-  return s.size() >= w ? s : std::string(w - s.size(), pad) + s;
-}
-
 }  // namespace
 
 std::string TrimBlanks(std::string_view text) {
@@ -76,7 +65,7 @@ std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
   return std::string(text.substr(0, i));
 }
 
-std::string FormatFixed(double value, int width, int decimals, bool round, bool zeroPad) {
+void AppendFixed(std::string& out, double value, int width, int decimals, bool round, bool zeroPad) {
   if (decimals < 0) decimals = 0;
   if (decimals > kMaxDecimals) decimals = kMaxDecimals;
   if (!std::isfinite(value)) value = 0;
@@ -89,29 +78,59 @@ std::string FormatFixed(double value, int width, int decimals, bool round, bool 
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
   const std::string_view text(buf, ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0);
   const std::size_t point = std::min(text.find('.'), text.size());
-  std::string whole(text.substr(0, point));
-  if (whole.empty()) whole = "0";
-  std::string fraction(point < text.size() ? text.substr(point + 1) : std::string_view());
-  const bool up = round && fraction.size() > static_cast<std::size_t>(decimals) &&
-                  fraction[static_cast<std::size_t>(decimals)] >= '5';
-  fraction.resize(static_cast<std::size_t>(decimals), '0');
-  if (up) {
-    // Carry the added unit through the kept digits, into the integer part when they are all 9.
-    std::string digits = whole + fraction;
-    std::size_t k = digits.size();
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) digits.insert(digits.begin(), '1');
-    else ++digits[k - 1];
-    whole = digits.substr(0, digits.size() - fraction.size());
-    fraction = digits.substr(whole.size());
-  }
-  std::string out;
-  if (zeroPad) {
-    out = negative ? "-" + Right(PadLeft(whole, width - 1, '0'), width - 1) : Right(PadLeft(whole, width, '0'), width);
+  const std::string_view given = point < text.size() ? text.substr(point + 1) : std::string_view();
+  const auto kept = static_cast<std::size_t>(decimals);
+  // The whole part and the kept decimals side by side, with a place in front for a carry; every
+  // match end formats dozens of figures, so no string is made on the way.
+  char digits[1 + sizeof buf + kMaxDecimals];
+  std::size_t first = 1;
+  std::size_t wholeLength = point == 0 ? 1 : point;
+  if (point == 0) {
+    digits[1] = '0';
   } else {
-    out = Right(PadLeft((negative ? "-" : "") + whole, width, ' '), width);
+    std::copy_n(text.data(), point, digits + 1);
   }
-  if (decimals > 0) out += "." + fraction;
+  char* const fraction = digits + 1 + wholeLength;
+  for (std::size_t i = 0; i < kept; ++i) fraction[i] = i < given.size() ? given[i] : '0';
+  if (round && given.size() > kept && given[kept] >= '5') {
+    // Carry the added unit through the kept digits, into the integer part when they are all 9.
+    std::size_t k = 1 + wholeLength + kept;
+    while (k > 1 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 1) {
+      digits[0] = '1';
+      first = 0;
+      ++wholeLength;
+    } else {
+      ++digits[k - 1];
+    }
+  }
+  const std::string_view whole(digits + first, wholeLength);
+  // The sign and the whole part right-aligned in `fieldWidth` places: padded in front, or cut to
+  // their last places when longer.
+  const auto field = [&out](std::string_view sign, std::string_view body, int fieldWidth, char pad) {
+    if (fieldWidth <= 0) return;
+    const auto w = static_cast<std::size_t>(fieldWidth);
+    const std::size_t length = sign.size() + body.size();
+    if (length <= w) {
+      out.append(w - length, pad).append(sign).append(body);
+    } else if (const std::size_t cut = length - w; cut < sign.size()) {
+      out.append(sign.substr(cut)).append(body);
+    } else {
+      out.append(body.substr(cut - sign.size()));
+    }
+  };
+  if (zeroPad) {
+    if (negative) out += '-';
+    field({}, whole, negative ? width - 1 : width, '0');
+  } else {
+    field(negative ? "-" : "", whole, width, ' ');
+  }
+  if (kept > 0) out.append(1, '.').append(fraction, kept);
+}
+
+std::string FormatFixed(double value, int width, int decimals, bool round, bool zeroPad) {
+  std::string out;
+  AppendFixed(out, value, width, decimals, round, zeroPad);
   return out;
 }
 

@@ -19,6 +19,8 @@ std::string CutToBytes(std::string_view text, std::size_t maxBytes);
 // Fixed-point text: the integer part right-aligned in width characters (zero-padded when asked,
 // a minus sign directly before the digits), then decimals digits, rounded or truncated.
 std::string FormatFixed(double value, int width, int decimals, bool round, bool zeroPad);
+// The same, appended to `text`.
+void AppendFixed(std::string& text, double value, int width, int decimals, bool round, bool zeroPad);
 
 // a / (a + b) as a percentage with FormatFixed (rounded, blanks) and "%"; "---" when a + b is 0.
 std::string FormatPercent(double a, double b, int width, int decimals);

@@ -1,5 +1,6 @@
 #include "scorer/engine/display.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -14,11 +15,31 @@ void Assign(Control& c, T& field, const T& value) {
   field = value;
   c.Touch();
 }
+
+// Most texts set are a few characters, and mostly the ones shown already: they are compared and
+// copied in place, where the library's general compare and replace would cost a call each.
+bool SameText(const std::string& shown, std::string_view value) {
+  if (shown.size() != value.size()) return false;
+  if (value.size() > 16) return shown == value;
+  for (std::size_t i = 0; i < value.size(); ++i)
+    if (shown[i] != value[i]) return false;
+  return true;
+}
+
+void CopyText(std::string& shown, std::string_view value) {
+  if (value.size() > shown.capacity()) {
+    shown.assign(value);
+    return;
+  }
+  // Within the buffer the last text had; a text set from itself does not get here (it is equal).
+  shown.resize(value.size());
+  std::copy(value.begin(), value.end(), shown.begin());
+}
 }  // namespace
 
 void Control::SetText(std::string_view value) {
-  if (text == value) return;
-  text.assign(value);  // keeps the buffer the last text had
+  if (SameText(text, value)) return;
+  CopyText(text, value);
   Touch();
 }
 void Control::SetNumber(long long value) {

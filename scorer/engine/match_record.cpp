@@ -2,28 +2,16 @@
 
 namespace quiverly {
 
-namespace {
-std::size_t HistIndex(int player, int round, int dart, int rounds) {
-  return static_cast<std::size_t>((player * (rounds + 1) + round) * 4 + dart);
-}
-const std::string kEmpty;
-}  // namespace
-
 void MatchRecord::ResetMatchHistory(int rounds) {
   histRounds_ = rounds;
   const std::size_t n = static_cast<std::size_t>(5 * (rounds + 1) * 4);
   histScore_.assign(n, 0);
-  histSeg_.assign(n, std::string());
-}
-
-int MatchRecord::HistScore(int player, int round, int dart) const {
-  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return 0;
-  return histScore_[HistIndex(player, round, dart, histRounds_)];
-}
-
-const std::string& MatchRecord::HistSeg(int player, int round, int dart) const {
-  if (player < 1 || player > 4 || round < 1 || round > histRounds_ || dart < 1 || dart > 3) return kEmpty;
-  return histSeg_[HistIndex(player, round, dart, histRounds_)];
+  // Every match starts here: the names of the last match are emptied where they lie.
+  if (histSeg_.size() == n) {
+    for (std::string& seg : histSeg_) seg.clear();
+  } else {
+    histSeg_.assign(n, std::string());
+  }
 }
 
 void MatchRecord::SetHist(int player, int round, int dart, int score, std::string seg) {

@@ -84,8 +84,13 @@ struct MatchRecord {
   PerPlayer<std::string> strResultText{};
 
   // History: (player 1..4, round 1.., dart 1..3). Reads outside it give 0 and "".
-  int HistScore(int player, int round, int dart) const;
-  const std::string& HistSeg(int player, int round, int dart) const;
+  // Read many times at a match's end: kept inline.
+  int HistScore(int player, int round, int dart) const {
+    return InHistory(player, round, dart) ? histScore_[HistIndex(player, round, dart, histRounds_)] : 0;
+  }
+  const std::string& HistSeg(int player, int round, int dart) const {
+    return InHistory(player, round, dart) ? histSeg_[HistIndex(player, round, dart, histRounds_)] : kNoSeg;
+  }
   void SetHist(int player, int round, int dart, int score, std::string seg);
   int HistRounds() const { return histRounds_; }
   void ResetMatchHistory(int rounds);
@@ -93,6 +98,13 @@ struct MatchRecord {
   void StoreTurn(int player, int round);
 
  private:
+  static std::size_t HistIndex(int player, int round, int dart, int rounds) {
+    return static_cast<std::size_t>((player * (rounds + 1) + round) * 4 + dart);
+  }
+  bool InHistory(int player, int round, int dart) const {
+    return player >= 1 && player <= 4 && round >= 1 && round <= histRounds_ && dart >= 1 && dart <= 3;
+  }
+  static inline const std::string kNoSeg;
   int histRounds_ = 0;
   std::vector<int> histScore_;
   std::vector<std::string> histSeg_;

@@ -42,7 +42,8 @@ void AppendSlot(std::string& text, const std::string& seg) {
 }  // namespace
 
 void Scorer::ClearStatsRecord() {
-  for (auto& field : match_.strStatsField) field.fill(std::string());
+  for (auto& field : match_.strStatsField)
+    for (std::string& text : field) text.clear();
 }
 
 void Scorer::FillStatsCommon() {

@@ -207,7 +207,8 @@ void ZeroOneGame::ScoreDart(const std::string& strSeg, int iPlayer, int iRound, 
     if (ring == 'T' && z_.bMstIn[p]) z_.bMstIn[p] = false, z_.bMstInOpened = true;
     if (ring == 'D') openDouble();
     points = (ring == 'T' ? 3 : ring == 'D' ? 2 : 1) * n;
-    text = std::string(ring == 'T' ? "TRIPLE " : ring == 'D' ? "DOUBLE " : "SINGLE ") + std::to_string(n);
+    text = ring == 'T' ? "TRIPLE " : ring == 'D' ? "DOUBLE " : "SINGLE ";
+    AppendNumber(text, n);
     sound = s.HitSoundId(ring == 'T' ? kSndCupTriple : ring == 'D' ? kSndCupDouble : kSndCupSingle, n);
   } else {
     text = strSeg == kSegMiss ? "0" : "";

@@ -8,6 +8,8 @@
 #include "scorer/engine/robo/strategy.h"
 #include "scorer/engine/scorer.h"
 
+#include <string_view>
+
 namespace quiverly {
 namespace {
 
@@ -22,6 +24,12 @@ constexpr int kWarmUpMs = 1000;
 constexpr int kChangeDelayMs = 1000;  // the timer's interval before it presses PLAYER CHANGE
 // How long a Cricket turn waits after taking down an award effect still on the screen.
 constexpr int kAwardWaitMs = 1500, kAwardWaitSecondMs = 1000;
+
+// START's caption while a computer player throws; "strong" after a super-strong first round.
+std::string_view ThrowingCaption(bool secondRobo, bool super) {
+  if (secondRobo) return super ? "ROBO2 is \xE8\xB6\x85strong..." : "ROBO2 is throwing...";
+  return super ? "ROBO is \xE8\xB6\x85strong..." : "ROBO is throwing...";
+}
 
 }  // namespace
 
@@ -89,7 +97,7 @@ void RoboDriver::Run() {
       case Step::kSetUp:
         d.btnStart.SetBackColor(secondRobo_ ? kColorBlueButton : kColorGreen);
         savedCaption_ = d.btnStart.text;
-        d.btnStart.SetText(secondRobo_ ? "ROBO2 is throwing..." : "ROBO is throwing...");
+        d.btnStart.SetText(ThrowingCaption(secondRobo_, false));
         if (!secondRobo_) {
           d.frmMainWindow.SetWaitPointer(true);
           d.btnExit.SetEnabled(false);
@@ -208,8 +216,7 @@ bool RoboDriver::AfterDart() {
   Display& d = s_.display();
   const int seat = secondRobo_ ? s_.iRoboPlayer2 : s_.iRoboPlayer;
   const bool super = s_.match().iRound == 1 && s_.roboState.Seat(seat).bRoboSuperShown;
-  const char* who = secondRobo_ ? "ROBO2" : "ROBO";
-  d.btnStart.SetText(std::string(who) + (super ? " is \xE8\xB6\x85strong..." : " is throwing..."));
+  d.btnStart.SetText(ThrowingCaption(secondRobo_, super));
   if (dart_ < 3) {
     s_.Pump(0);
     if (Stopped()) {
