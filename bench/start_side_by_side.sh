@@ -23,7 +23,19 @@ export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home"
 cat >"$work/starts.sh" <<'INNER'
 set -euo pipefail
 scorer=$1 floor=$2 runs=$3
-ms() { local t0 t1; t0=$(date +%s%N); QUIVERLY_EXIT_AT_FIRST_PAINT=1 timeout 30 "$@" >/dev/null 2>&1; t1=$(date +%s%N); echo $(( (t1 - t0) / 100000 )); }
+# A start that fails is named with its messages instead of ending the script without a word.
+ms() {
+  local t0 t1 rc=0
+  t0=$(date +%s%N)
+  QUIVERLY_EXIT_AT_FIRST_PAINT=1 timeout 30 "$@" >/dev/null 2>err.txt || rc=$?
+  t1=$(date +%s%N)
+  if ((rc != 0)); then
+    echo "start of $1 failed with status $rc:" >&2
+    tail -n 20 err.txt >&2
+    exit 1
+  fi
+  echo $(( (t1 - t0) / 100000 ))
+}
 median() { sort -n | awk '{ a[NR] = $1 } END { m = a[int((NR + 1) / 2)]; printf "%d.%d", m / 10, m % 10 }'; }
 ms "$scorer" >/dev/null; ms "$floor" >/dev/null  # the page cache warm for both
 : >s.txt; : >f.txt

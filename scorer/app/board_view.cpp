@@ -67,6 +67,60 @@ Align AlignmentOf(const Control& c) {
 
 }  // namespace
 
+namespace {
+
+// The form's place in a widget of `size`. Up to a tenth out of shape the form is stretched to fill
+// the widget, so a 16:9 or 16:10 screen shows no bands; a widget of another shape keeps the form's
+// proportions.
+QPointF ScalesIn(QSize size) {
+  const double sx = static_cast<double>(size.width()) / kFormWidth, sy = static_cast<double>(size.height()) / kFormHeight;
+  constexpr double kStretch = 1.1;
+  const double s = std::min(sx, sy);
+  return {std::min(sx, s * kStretch), std::min(sy, s * kStretch)};
+}
+
+double ScaleIn(QSize size) {
+  const QPointF s = ScalesIn(size);
+  return std::min(s.x(), s.y());
+}
+
+QRect PixelsIn(QSize size, int left, int top, int w, int h) {
+  const QPointF s = ScalesIn(size);
+  const QPointF o((size.width() - kFormWidth * s.x()) / 2.0, (size.height() - kFormHeight * s.y()) / 2.0);
+  const int x0 = static_cast<int>(o.x() + left * s.x()), y0 = static_cast<int>(o.y() + top * s.y());
+  const int x1 = static_cast<int>(o.x() + (left + w) * s.x()), y1 = static_cast<int>(o.y() + (top + h) * s.y());
+  return QRect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
+}
+
+// What lies under the controls in a widget of `size`: the backdrop scaled to the board (a dark
+// gradient without one), the control panel and, during a match, the board's shade. Painter calls
+// only, so the layer can be drawn on any thread into an image of the screen's format.
+void PaintStaticLayer(QPainter& p, QSize size, const QImage& backdrop, bool boardShown) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.fillRect(QRect(QPoint(0, 0), size), kScreen);
+  // The board: the menu picture between matches, the backdrop during a match.
+  const QRect board = PixelsIn(size, 0, 0, kBoardWidth, kBoardHeight);
+  if (!backdrop.isNull()) {
+    p.drawImage(board, backdrop);
+  } else {
+    QLinearGradient g(board.topLeft(), board.bottomRight());
+    g.setColorAt(0, QColor(0x0b, 0x12, 0x22));
+    g.setColorAt(1, QColor(0x04, 0x06, 0x0c));
+    p.fillRect(board, g);
+  }
+  // The control panel.
+  const QRect panel = PixelsIn(size, kBoardWidth, 0, kFormWidth - kBoardWidth, kFormHeight);
+  QLinearGradient pg(panel.topLeft(), panel.bottomLeft());
+  pg.setColorAt(0, QColor(0x12, 0x18, 0x27));
+  pg.setColorAt(1, QColor(0x08, 0x0b, 0x13));
+  p.fillRect(panel, pg);
+  p.fillRect(QRect(panel.left(), panel.top(), std::max(1, static_cast<int>(ScaleIn(size) * 30)), panel.height()), kEdge);
+  if (boardShown) p.fillRect(board, QColor(0, 0, 0, 150));
+}
+
+}  // namespace
+
 BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent)
     : QWidget(parent), scorer_(scorer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,6 +129,22 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   setMouseTracking(false);
   const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
   for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
+  // Decoding the menu picture is the longest part of a start; it overlaps the making of the window
+  // and the first paint takes the result.
+  const int first = scorer.MenuPicture() == 2 ? 2 : 1;
+  if (const QString& path = backdropPaths_[static_cast<std::size_t>(first)]; !path.isEmpty()) {
+    earlySlot_ = first;
+    earlyBackdrop_ = std::async(std::launch::async, [path] { return QImage(path); });
+  }
+}
+
+QImage BoardView::ReadBackdrop(int backdropSlot) {
+  if (earlyBackdrop_.valid()) {
+    QImage early = earlyBackdrop_.get();
+    if (earlySlot_ == backdropSlot) return early;
+  }
+  const QString& path = backdropPaths_[static_cast<std::size_t>(backdropSlot)];
+  return path.isEmpty() ? QImage() : QImage(path);
 }
 
 QRegion BoardView::Refresh() {
@@ -94,63 +164,44 @@ const QPixmap& BoardView::StaticLayer(int backdropSlot, bool boardShown) {
   if (staticLayer_.size() == pixels && staticSlot_ == backdropSlot && staticShade_ == boardShown) return staticLayer_;
   staticSlot_ = backdropSlot;
   staticShade_ = boardShown;
+  if (earlyLayer_.valid()) {
+    QImage early = earlyLayer_.get();
+    if (earlySlot_ == backdropSlot && !boardShown && ratio == 1.0 && early.size() == pixels) {
+      staticLayer_ = QPixmap::fromImage(std::move(early));
+      return staticLayer_;
+    }
+  }
   staticLayer_ = QPixmap(pixels);
   staticLayer_.setDevicePixelRatio(ratio);
   QPainter p(&staticLayer_);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.fillRect(rect(), kScreen);
-  // The board: the menu picture between matches, the backdrop during a match.
-  const QRect board = BoardRect();
   // Read for this drawing only, and past the shared pixmap cache: the layer keeps the picture at
   // the size shown, and a decoded copy at the file's size would only hold memory.
-  const QString& path = backdropPaths_[static_cast<std::size_t>(backdropSlot)];
-  const QPixmap backdrop = path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path));
-  if (!backdrop.isNull()) {
-    p.drawPixmap(board, backdrop);
-  } else {
-    QLinearGradient g(board.topLeft(), board.bottomRight());
-    g.setColorAt(0, QColor(0x0b, 0x12, 0x22));
-    g.setColorAt(1, QColor(0x04, 0x06, 0x0c));
-    p.fillRect(board, g);
-  }
-  // The control panel.
-  const QRect panel = ToPixels(kBoardWidth, 0, kFormWidth - kBoardWidth, kFormHeight);
-  QLinearGradient pg(panel.topLeft(), panel.bottomLeft());
-  pg.setColorAt(0, QColor(0x12, 0x18, 0x27));
-  pg.setColorAt(1, QColor(0x08, 0x0b, 0x13));
-  p.fillRect(panel, pg);
-  p.fillRect(QRect(panel.left(), panel.top(), std::max(1, static_cast<int>(Scale() * 30)), panel.height()), kEdge);
-  if (boardShown) p.fillRect(board, QColor(0, 0, 0, 150));
+  PaintStaticLayer(p, size(), ReadBackdrop(backdropSlot), boardShown);
   return staticLayer_;
 }
 
-QPointF BoardView::Scales() const {
-  const double sx = static_cast<double>(width()) / kFormWidth, sy = static_cast<double>(height()) / kFormHeight;
-  // Up to a tenth out of shape the form is stretched to fill the window, so a 16:9 or 16:10
-  // screen shows no bands; a window of another shape keeps the form's proportions.
-  constexpr double kStretch = 1.1;
-  const double s = std::min(sx, sy);
-  return {std::min(sx, s * kStretch), std::min(sy, s * kStretch)};
+void BoardView::PrepareFirstLayer(QSize size) {
+  if (!earlyBackdrop_.valid() || devicePixelRatioF() != 1.0 || size.isEmpty()) return;
+  // The format a pixmap of this screen has, so that the layer becomes one without a conversion.
+  const QImage::Format format = QPixmap(1, 1).toImage().format();
+  earlyLayer_ = std::async(std::launch::async, [decoded = std::move(earlyBackdrop_), size, format]() mutable {
+    QImage layer(size, format);
+    QPainter p(&layer);
+    PaintStaticLayer(p, size, decoded.get(), false);
+    return layer;
+  });
 }
 
-double BoardView::Scale() const {
-  const QPointF s = Scales();
-  return std::min(s.x(), s.y());
-}
+QPointF BoardView::Scales() const { return ScalesIn(size()); }
+
+double BoardView::Scale() const { return ScaleIn(size()); }
 
 QPointF BoardView::Origin() const {
   const QPointF s = Scales();
   return {(width() - kFormWidth * s.x()) / 2.0, (height() - kFormHeight * s.y()) / 2.0};
 }
 
-QRect BoardView::ToPixels(int left, int top, int w, int h) const {
-  const QPointF s = Scales();
-  const QPointF o = Origin();
-  const int x0 = static_cast<int>(o.x() + left * s.x()), y0 = static_cast<int>(o.y() + top * s.y());
-  const int x1 = static_cast<int>(o.x() + (left + w) * s.x()), y1 = static_cast<int>(o.y() + (top + h) * s.y());
-  return QRect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
-}
+QRect BoardView::ToPixels(int left, int top, int w, int h) const { return PixelsIn(size(), left, top, w, h); }
 
 QRect BoardView::BoardRect() const { return ToPixels(0, 0, kBoardWidth, kBoardHeight); }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class BoardView : public QWidget {
   // Schedules one paint when the Display or the menu picture changed since the last call, and
   // returns the part scheduled (empty: nothing changed).
   QRegion Refresh();
+  // Starts drawing the menu's first layer for a view of `size` on another thread; the first paint
+  // takes it when the view has that size.
+  void PrepareFirstLayer(QSize size);
   // What the last paint put on the screen of each control drawn, in pixels: the box it was given
   // (the ranking: its panel), whether the box itself was filled or framed, and the ink of its text.
   struct PaintedItem {
@@ -74,10 +78,16 @@ class BoardView : public QWidget {
   // Scaling the backdrop smoothly was the dearest part of a paint (on Qt's worker threads, so it
   // showed in the wall time and not in the painting thread's CPU time).
   const QPixmap& StaticLayer(int backdropSlot, bool boardShown);
+  // The decoded picture of a backdrop slot; null when the slot names no file or it cannot be read.
+  QImage ReadBackdrop(int backdropSlot);
 
   Scorer& scorer_;
   // BACK, MENU1, MENU2: read when a layer shows them, as the menu shows only one of them.
   std::array<QString, 3> backdropPaths_;
+  // The picture the menu shows first, decoded on another thread while the window is being made.
+  std::future<QImage> earlyBackdrop_;
+  std::future<QImage> earlyLayer_;
+  int earlySlot_ = -1;
   QPixmap staticLayer_;
   int staticSlot_ = -1;
   bool staticShade_ = false;

@@ -2,16 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
 
 #include "common/qt/app_folder.h"
 #include "scorer/app/board_view.h"
 #include "scorer/app/mark_symbol.h"
+#include "scorer/app/media_output.h"
 #include "scorer/app/win_colors.h"
 #include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/catalogue.h"
@@ -29,22 +25,18 @@ QPixmap DrawMarkSymbol(int iCount, const QColor& colour, int size) {
   return pix;
 }
 
-EffectPlayer::EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTable table)
-    : scorer_(scorer), host_(host), view_(view), table_(std::move(table)) {}
+EffectPlayer::EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTable table,
+                           std::function<MediaOutput*()> media)
+    : scorer_(scorer), host_(host), view_(view), table_(std::move(table)), media_(std::move(media)) {}
 
 QVideoWidget* EffectPlayer::VideoWidget() {
-  // Made at the first movie: the media backend costs time and memory that a start without
-  // movies should not pay.
-  if (video_) return video_;
-  video_ = new QVideoWidget(&view_);
-  video_->hide();
-  video_->setAttribute(Qt::WA_InputMethodEnabled, false);
-  player_ = new QMediaPlayer(this);
-  player_->setVideoOutput(video_);
-  connect(video_->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-    if (frame.isValid()) ++framesSeen_;
-  });
-  return video_;
+  MediaOutput* media = media_ ? media_() : nullptr;
+  return media ? media->MovieSurface(&view_) : nullptr;
+}
+
+bool EffectPlayer::MoviePlayedFrames() const {
+  MediaOutput* media = media_ ? media_() : nullptr;
+  return media && media->FramesShown() > 0;
 }
 
 EffectPlayer::~EffectPlayer() = default;
@@ -108,30 +100,18 @@ void EffectPlayer::PlayMovie(const EffectPlan& plan) {
   Display& d = scorer_.display();
   const bool playerFrame = plan.kind == EffectPlan::Kind::kMoviePlayer;
   if (playerFrame) d.lblFooter.SetVisible(false);
-  framesSeen_ = 0;
-  VideoWidget();
-  video_->setGeometry(view_.BoardRect());
-  video_->show();
-  video_->raise();
-  player_->setSource(QUrl::fromLocalFile(ToQString(plan.moviePath)));
-  player_->play();
-  QElapsedTimer elapsed;
-  elapsed.start();
-  // Polled until the movie ends, fails or the turn is closed; given up after about 30 seconds.
-  while (elapsed.elapsed() < kMoviePollLimit) {
-    host_.Pump(5);
-    if (!TurnOpen()) break;
-    const auto status = player_->mediaStatus();
-    if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia ||
-        status == QMediaPlayer::NoMedia || player_->error() != QMediaPlayer::NoError)
-      break;
-    if (player_->playbackState() == QMediaPlayer::StoppedState && status != QMediaPlayer::LoadingMedia &&
-        elapsed.elapsed() > 200)
-      break;
+  MediaOutput* media = VideoWidget() ? media_() : nullptr;
+  if (media) {
+    media->StartMovie(ToQString(plan.moviePath), view_.BoardRect());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // Polled until the movie ends, fails or the turn is closed; given up after about 30 seconds.
+    while (elapsed.elapsed() < kMoviePollLimit) {
+      host_.Pump(5);
+      if (!TurnOpen() || !media->MoviePlaying(elapsed.elapsed())) break;
+    }
+    media->EndMovie();
   }
-  player_->stop();
-  video_->hide();
-  player_->setSource(QUrl());
   if (TurnOpen()) host_.Pump(plan.tailMs);
 }
 

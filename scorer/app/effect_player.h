@@ -4,17 +4,18 @@
 // PLAYER CHANGE has closed the turn.
 #include <QObject>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 
 #include "scorer/engine/effects/effect_table.h"
 
-class QMediaPlayer;
 class QVideoWidget;
 
 namespace quiverly {
 
 class BoardView;
 class Host;
+class MediaOutput;
 class Scorer;
 
 // Draws a cricket mark symbol into a square picture: 1 a slash, 2 a cross, 3 a circled cross.
@@ -23,14 +24,16 @@ QPixmap DrawMarkSymbol(int iCount, const QColor& colour, int size);
 class EffectPlayer : public QObject {
   Q_OBJECT
  public:
-  EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTable table);
+  // `media` opens the sound and movie module when first asked; null when it is missing.
+  EffectPlayer(Scorer& scorer, Host& host, BoardView& view, EffectTable table, std::function<MediaOutput*()> media);
   ~EffectPlayer() override;
 
   void Play(int player, int soundNo, int effectKind);
   const EffectTable& Table() const { return table_; }
-  // The movie surface, made when first needed: visible while a movie plays.
+  // The movie surface, made when first needed: visible while a movie plays. Null without the
+  // media module.
   QVideoWidget* VideoWidget();
-  bool MoviePlayedFrames() const { return framesSeen_ > 0; }
+  bool MoviePlayedFrames() const;
 
  private:
   void PlayPictures(const EffectPlan& plan, int soundNo);
@@ -44,9 +47,7 @@ class EffectPlayer : public QObject {
   Host& host_;
   BoardView& view_;
   EffectTable table_;
-  QMediaPlayer* player_ = nullptr;
-  QVideoWidget* video_ = nullptr;
-  int framesSeen_ = 0;
+  std::function<MediaOutput*()> media_;
 };
 
 }  // namespace quiverly

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     quiverly::PostActivateToWindow(quiverly::GetMainTitle());
     return 0;
   }
+  // Pictures (backdrops, award frames, the board's layers) are large and short-lived. Given their
+  // own mappings, their memory goes back to the system when they are freed; in the heap it would
+  // stay with the process after every match.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   quiverly::PreferWorkingMediaBackend();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quiverly"));

@@ -5,12 +5,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,6 +26,7 @@
 #include "scorer/app/frm_main_window.h"
 #include "scorer/app/frm_options.h"
 #include "scorer/app/frm_splash.h"
+#include "scorer/app/media_output.h"
 #include "scorer/engine/dialogs/dialog_box.h"
 #include "scorer/engine/options/base_settings.h"
 #include "scorer/engine/options/handicap.h"
@@ -36,9 +34,19 @@
 #include "scorer/engine/options/zero_one_rules.h"
 #include "scorer/engine/settings.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace quiverly {
+
+namespace {
+
+// An award's pictures and a match's screens are freed in the middle of the heap, where the C
+// library keeps the pages; handing them back holds the scorer near its menu-time footprint.
+void ReturnFreedMemory() { malloc_trim(0); }
+
+}  // namespace
 
 void PreferWorkingMediaBackend() {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
@@ -77,6 +85,8 @@ ScorerApp::~ScorerApp() {
   if (drive_) drive_->stop();
   if (splash_) delete splash_.data();
   effects_.reset();
+  // Before the window that holds the movie surface.
+  media_.reset();
   window_.reset();
 }
 
@@ -85,13 +95,15 @@ bool ScorerApp::Start() {
   if (!scorer_->Main()) return false;
   view_ = new BoardView(*scorer_, LoadEffectTable());
   window_ = std::make_unique<frmMainWindow>(*scorer_, view_);
-  effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable());
+  effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable(), [this] { return Media(); });
   connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });
   connect(window_.get(), &frmMainWindow::engineTouched, this, &ScorerApp::Mirror);
   connect(window_->Endpoint(), &TitledEndpoint::activateRequested, this, &ScorerApp::BringToFront);
   // The scoreboard takes the whole screen, placed there by hand as well: without a window manager
   // nobody would maximise it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+  // The board fills the window: what lies under its controls is drawn while the window is made.
+  view_->PrepareFirstLayer(window_->size());
   window_->show();
   window_->activateWindow();
   if (splash_ && splash_->isVisible()) splash_->raise();
@@ -154,6 +166,12 @@ void ScorerApp::Mirror() {
   }
   // One paint after each step of the engine, of what the step changed.
   view_->Refresh();
+  const bool resultShown = scorer_->match().bResultShown;
+  if (resultShown && !resultSeen_) {
+    // Once the result screen has been painted: what its drawing freed goes back too.
+    QTimer::singleShot(200, this, [] { ReturnFreedMemory(); });
+  }
+  resultSeen_ = resultShown;
   if (scorer_->Ended() && drive_ && drive_->isActive()) {
     drive_->stop();
     emit ended();
@@ -241,16 +259,22 @@ void ScorerApp::MessageBox(const std::string& title, const std::string& text) {
 
 void ScorerApp::Beep() { QApplication::beep(); }
 
+MediaOutput* ScorerApp::Media() {
+  if (mediaTried_) return media_.get();
+  mediaTried_ = true;
+  QString why;
+  media_ = LoadMediaOutput(MediaModuleCandidates(), &why);
+  if (!media_)
+    std::fprintf(stderr, "quiverly: the sound and movie module %s could not be loaded (%s); the scorer plays no sounds or movies\n",
+                 kMediaModuleName, qPrintable(why));
+  return media_.get();
+}
+
 int ScorerApp::PlaySoundFile(const std::string& path, bool synchronous) {
-  // Without an audio device every sound is skipped, and nothing waits for one.
-  if (QMediaDevices::defaultAudioOutput().isNull()) return 0;
-  QSoundEffect*& effect = sounds_[path];
-  if (!effect) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(ToQString(path)));
-  }
-  effect->stop();
-  effect->play();
+  // Without an audio device (or the module) every sound is skipped, and nothing waits for one.
+  MediaOutput* media = Media();
+  if (!media || !media->HasAudioOutput()) return 0;
+  media->PlaySound(ToQString(path));
   if (!synchronous) return 0;
   // Read once per file: a dart's sound touches no file.
   auto [known, fresh] = soundLengths_.try_emplace(path, 0);
@@ -261,7 +285,8 @@ int ScorerApp::PlaySoundFile(const std::string& path, bool synchronous) {
 }
 
 void ScorerApp::StopSound() {
-  for (auto& [path, effect] : sounds_) effect->stop();
+  // Nothing can be playing before the module was opened.
+  if (media_) media_->StopSounds();
   holdUntil_ = 0;
 }
 
@@ -269,6 +294,7 @@ void ScorerApp::PlayAward(int player, int soundNo, int effectKind) {
   Mirror();
   if (effects_) effects_->Play(player, soundNo, effectKind);
   Mirror();
+  ReturnFreedMemory();
 }
 
 bool ScorerApp::WindowExists(const std::string& title) { return static_cast<bool>(FindWindowByTitle(title)); }

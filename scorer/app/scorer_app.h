@@ -15,7 +15,6 @@
 #include "scorer/engine/host.h"
 #include "scorer/engine/scorer.h"
 
-class QSoundEffect;
 class QTimer;
 
 namespace quiverly {
@@ -23,6 +22,7 @@ namespace quiverly {
 class BoardView;
 class EffectPlayer;
 class LockKeys;
+class MediaOutput;
 class frmMainWindow;
 
 class ScorerApp : public QObject, public Host {
@@ -81,6 +81,8 @@ class ScorerApp : public QObject, public Host {
   void Mirror();
   void ShowStartupNotice();
   void BringToFront();
+  // The sound and movie module, opened at the first call; null (told once) when it cannot be.
+  MediaOutput* Media();
 
   QtClock clock_;
   QtRandom random_;
@@ -98,7 +100,9 @@ class ScorerApp : public QObject, public Host {
   std::int64_t holdUntil_ = 0;  // a synchronous sound holds the timers until then
   std::string startupNotice_;
   std::map<std::string, WindowHandle> handles_;
-  std::map<std::string, QSoundEffect*> sounds_;
+  std::unique_ptr<MediaOutput> media_;
+  bool mediaTried_ = false;
+  bool resultSeen_ = false;  // the result screen was up at the last mirror
   std::map<std::string, int> soundLengths_;
 };
 

@@ -17,7 +17,9 @@
 #include "scorer/app/frm_dialog_box.h"
 #include "scorer/app/frm_input_name.h"
 #include "scorer/app/frm_main_window.h"
+#include "scorer/app/media_output.h"
 #include "scorer/engine/catalogue.h"
+#include "scorer/engine/effects/effect_table.h"
 #include "scorer/engine/form_layout.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/private_runtime.h"
@@ -651,6 +653,37 @@ class ScorerWindowTest : public QObject {
     QCOMPARE(lit(800, 800), crossArm);
     QCOMPARE(lit(1600, 200), ring);
     QVERIFY(!lit(3200, 1600));  // outside every stroke the picture stays black
+  }
+
+  // The menu's first layer, drawn ahead on another thread, gives the very pixels of a layer drawn
+  // at the paint; a view of another size than foreseen draws its own.
+  void firstLayerDrawnAheadPaintsTheSame() {
+    AppFixture f;
+    QVERIFY(f.s().display().fraPlayers.visible);
+    const QSize size(1366, 768);
+    BoardView plain(f.s(), LoadEffectTable());
+    plain.resize(size);
+    const QImage expected = plain.grab().toImage();
+    for (const QSize foreseen : {size, QSize(1280, 720)}) {
+      BoardView ahead(f.s(), LoadEffectTable());
+      ahead.resize(size);
+      ahead.PrepareFirstLayer(foreseen);
+      QVERIFY2(ahead.grab().toImage() == expected, qPrintable(QStringLiteral("foreseen %1x%2").arg(foreseen.width()).arg(foreseen.height())));
+    }
+  }
+
+  // A module that is not there or has no factory leaves the scorer without sounds and says why;
+  // the next place is tried after a failed one.
+  void mediaModuleLoadsOrSaysWhy() {
+    const QString dir = QStringLiteral(QUIVERLY_PACK_DIR);
+    const QString missing = dir + QStringLiteral("/no-such-module.so");
+    QString why;
+    QVERIFY(!LoadMediaOutput({missing}, &why));
+    QVERIFY2(why.contains(QStringLiteral("no-such-module.so")), qPrintable(why));
+    QVERIFY(!LoadMediaOutput({QStringLiteral("libQt6Core.so.6")}, &why));
+    QVERIFY2(why.contains(QString::fromLatin1(kMediaFactory)), qPrintable(why));
+    why.clear();
+    QVERIFY(LoadMediaOutput({missing, dir + QStringLiteral("/") + QString::fromLatin1(kMediaModuleName)}, &why));
   }
 
   void movieIsShownInTheBoard_data() {

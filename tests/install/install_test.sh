@@ -23,7 +23,7 @@ fail() {
 DESTDIR="$root/dest" "$cmake" --install "$build" --prefix /usr >/dev/null
 usr="$root/dest/usr"
 for f in bin/quiverly bin/quiverly-script bin/quiverly-post bin/padlink bin/boardwire \
-    lib/quiverly/libhidbridge.so lib/udev/rules.d/70-quiverly-usbio.rules share/man/man1/boardwire.1.gz \
+    lib/quiverly/libhidbridge.so lib/quiverly/libquiverly_media.so lib/udev/rules.d/70-quiverly-usbio.rules share/man/man1/boardwire.1.gz \
     share/quiverly/QUIVERLY.ini share/quiverly/KEYCODE.ini share/quiverly/ARRANGE.ini \
     share/quiverly/RESOURCE.ini share/quiverly/HELP/QUIVHELP.html share/quiverly/MOVIE \
     share/doc/quiverly/QUIVHELP.html share/applications/quiverly.desktop \
@@ -109,4 +109,26 @@ scorer_pid=
 [ -n "$(find "$folder/QUIVERLY.ini" -newer "$root/before-scorer")" ] || fail "the scorer saved its settings elsewhere"
 grep -q '^KEEP=1' "$folder/QUIVERLY.ini" || fail "the scorer replaced the player's setting"
 head -c "$(wc -c <"$root/first.csv")" "$folder/STATS.csv" | cmp -s - "$root/first.csv" || fail "the scorer lost records"
+# The installed scorer opens its sound module at a match's first sound (START plays one).
+"$usr/bin/quiverly-script" --home "$folder" --set GAMETYPE.INPUTNAME=0 --set WINDOW.NOSPLASH=1 /dev/null >/dev/null
+QT_QPA_PLATFORM=offscreen "$usr/bin/quiverly" >"$root/scorer.log" 2>&1 &
+scorer_pid=$!
+title=$("$usr/bin/quiverly" --version | sed 's/^quiverly /Quiverly Soleil ver/')
+tries=0
+until "$usr/bin/quiverly-post" "$title" keyup 0 2>/dev/null; do
+  tries=$((tries + 1))
+  [ $tries -lt 100 ] || fail "the installed scorer never took a key"
+  sleep 0.2
+done
+"$usr/bin/quiverly-post" "$title" key 32 >/dev/null
+tries=0
+until grep -q "$usr/lib/quiverly/libquiverly_media.so" "/proc/$scorer_pid/maps" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ $tries -lt 50 ] || fail "the installed scorer did not open its sound module: $(cat "$root/scorer.log")"
+  sleep 0.2
+done
+grep -q "could not be loaded" "$root/scorer.log" && fail "the sound module failed: $(cat "$root/scorer.log")"
+kill "$scorer_pid"
+wait "$scorer_pid" 2>/dev/null || true
+scorer_pid=
 echo "installed programs use $folder"
