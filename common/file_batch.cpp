@@ -15,7 +15,9 @@
 namespace quiverly {
 namespace {
 
-constexpr std::string_view kMagic = "QUIVERLY-JOURNAL 1\n";
+constexpr std::string_view kMagic = "QUIVERLY-JOURNAL 2\n";
+// Journals of the first version carry every replacement's bytes; they are still completed.
+constexpr std::string_view kFirstMagic = "QUIVERLY-JOURNAL 1\n";
 constexpr std::string_view kEnd = "END ";
 constexpr std::size_t kMaxNameBytes = 64;
 
@@ -42,6 +44,26 @@ bool PlainName(std::string_view name) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
            c == '-';
   });
+}
+
+// The name WriteTempFile gives a temporary file of the named file.
+bool TempNameOf(std::string_view temp, std::string_view name) {
+  const std::size_t stem = name.size() + kTempFileMark.size();
+  if (temp.size() != stem + 6 || temp.substr(0, name.size()) != name ||
+      temp.substr(name.size(), kTempFileMark.size()) != kTempFileMark)
+    return false;
+  return std::all_of(temp.begin() + static_cast<std::ptrdiff_t>(stem), temp.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
+char KindLetter(FileChange::Kind kind) {
+  switch (kind) {
+    case FileChange::Kind::kAppend: return 'A';
+    case FileChange::Kind::kMoveIntoPlace: return 'M';
+    case FileChange::Kind::kReplace: break;
+  }
+  return 'R';
 }
 
 bool ReadNumber(std::string_view& s, std::uint64_t& out) {
@@ -87,10 +109,27 @@ bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
   return rest.empty() || AppendWhole(path, rest);
 }
 
+// The temporary file was whole on disk before the journal named it, so when it is gone it was
+// already renamed into place.
+bool MoveIntoPlace(const std::filesystem::path& folder, const FileChange& change) {
+  const std::filesystem::path temp = folder / change.bytes;
+  struct stat st {};
+  if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
+  if (S_ISREG(st.st_mode) && Files().Rename(temp, folder / change.name) == 0) return true;
+  const int saved = errno;
+  Files().Unlink(temp);
+  errno = saved;
+  return false;
+}
+
 // A replacement's new name is flushed with the folder once all are made.
 bool Apply(const std::filesystem::path& folder, const FileChange& change) {
   const std::filesystem::path path = folder / change.name;
-  if (change.kind == FileChange::Kind::kAppend) return ApplyAppend(path, change);
+  switch (change.kind) {
+    case FileChange::Kind::kAppend: return ApplyAppend(path, change);
+    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, change);
+    case FileChange::Kind::kReplace: break;
+  }
   return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);
 }
 
@@ -99,7 +138,7 @@ std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std
   bool renamed = false;
   for (const FileChange& change : changes) {
     if (!Apply(folder, change)) failed.push_back(change.name);
-    else renamed = renamed || change.kind == FileChange::Kind::kReplace;
+    else renamed = renamed || change.kind != FileChange::Kind::kAppend;
   }
   // The journal may go only once the new names are on disk.
   if (renamed) Files().SyncFolder(folder);
@@ -123,7 +162,7 @@ FileChange PlanAppend(const std::filesystem::path& folder, std::string_view name
 std::string EncodeJournal(const std::vector<FileChange>& changes) {
   std::string out(kMagic);
   for (const FileChange& c : changes) {
-    out += c.kind == FileChange::Kind::kAppend ? 'A' : 'R';
+    out += KindLetter(c.kind);
     out += ' ' + std::to_string(c.baseSize) + ' ' + std::to_string(c.bytes.size()) + ' ' + c.name + '\n';
     out += c.bytes;
     out += '\n';
@@ -135,13 +174,19 @@ std::string EncodeJournal(const std::vector<FileChange>& changes) {
 bool DecodeJournal(std::string_view bytes, std::vector<FileChange>& changes) {
   changes.clear();
   const std::size_t endAt = bytes.rfind(kEnd);
-  if (endAt == std::string_view::npos || bytes.substr(0, kMagic.size()) != kMagic) return false;
+  if (endAt == std::string_view::npos) return false;
+  const std::string_view magic = bytes.substr(0, kMagic.size());
+  if (magic != kMagic && magic != kFirstMagic) return false;
   if (bytes.substr(endAt + kEnd.size()) != Hex(Fnv1a(bytes.substr(0, endAt))) + '\n') return false;
   std::string_view s = bytes.substr(kMagic.size(), endAt - kMagic.size());
   while (!s.empty()) {
     FileChange c;
-    if (s.front() != 'A' && s.front() != 'R') return false;
-    c.kind = s.front() == 'A' ? FileChange::Kind::kAppend : FileChange::Kind::kReplace;
+    switch (s.front()) {
+      case 'A': c.kind = FileChange::Kind::kAppend; break;
+      case 'R': c.kind = FileChange::Kind::kReplace; break;
+      case 'M': c.kind = FileChange::Kind::kMoveIntoPlace; break;
+      default: return false;
+    }
     s.remove_prefix(1);
     std::uint64_t length = 0;
     if (!Expect(s, ' ') || !ReadNumber(s, c.baseSize) || !Expect(s, ' ') || !ReadNumber(s, length) || !Expect(s, ' '))
@@ -154,6 +199,8 @@ bool DecodeJournal(std::string_view bytes, std::vector<FileChange>& changes) {
     c.bytes = std::string(s.substr(0, static_cast<std::size_t>(length)));
     s.remove_prefix(static_cast<std::size_t>(length));
     if (!Expect(s, '\n')) return false;
+    // A move names nothing but a temporary file of its own file.
+    if (c.kind == FileChange::Kind::kMoveIntoPlace && !TempNameOf(c.bytes, c.name)) return false;
     changes.push_back(std::move(c));
   }
   return true;
@@ -164,8 +211,37 @@ std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, co
   for (const FileChange& c : changes) names.push_back(c.name);
   if (changes.empty()) return {};
   if (!std::all_of(changes.begin(), changes.end(), [](const FileChange& c) { return PlainName(c.name); })) return names;
-  if (!WriteFileAtomically(folder / std::string(kBatchJournalFile), EncodeJournal(changes))) return names;
-  return ApplyAll(folder, changes);
+  // Each replacement's bytes are written once, to their temporary file; the journal only names
+  // it. One that cannot be written is lost alone, as it would be when made after the journal.
+  std::vector<FileChange> planned;
+  std::vector<std::string> failed;
+  std::vector<std::filesystem::path> temps;
+  for (const FileChange& c : changes) {
+    if (c.kind != FileChange::Kind::kReplace) {
+      planned.push_back(c);
+      continue;
+    }
+    const std::optional<std::filesystem::path> temp = WriteTempFile(folder / c.name, c.bytes);
+    if (!temp) {
+      failed.push_back(c.name);
+      continue;
+    }
+    temps.push_back(*temp);
+    planned.push_back(FileChange{FileChange::Kind::kMoveIntoPlace, c.name, temp->filename().string(), 0});
+  }
+  if (planned.empty()) return names;
+  // The journal's flush of the folder also puts the temporary files' names on disk.
+  if (!WriteFileAtomically(folder / std::string(kBatchJournalFile), EncodeJournal(planned))) {
+    for (const std::filesystem::path& temp : temps) Files().Unlink(temp);
+    return names;
+  }
+  std::vector<std::string> notMade = ApplyAll(folder, planned);
+  failed.insert(failed.end(), notMade.begin(), notMade.end());
+  // In the order of the changes.
+  std::vector<std::string> ordered;
+  for (const std::string& name : names)
+    if (std::find(failed.begin(), failed.end(), name) != failed.end()) ordered.push_back(name);
+  return ordered;
 }
 
 std::vector<std::string> CompletePendingBatch(const std::filesystem::path& folder,

@@ -2,10 +2,14 @@
 // Changes to several files of one folder that must land together: the results of a match go to
 // four files, and a program stopped half way must not leave a match in some of them only.
 //
-// The changes are first written to a journal in the folder (one atomic file write), then made
-// one by one, then the journal is removed. A journal found at the next start is completed: a
-// replacement is simply made again, and an append is made only when its bytes are not already
-// at the place where the file ended when the change was planned.
+// The new content of each replaced file is first written whole to a temporary file beside it.
+// Then a small journal in the folder (one atomic file write) names those temporary files and
+// carries the bytes of the appends; then the temporary files are renamed into place and the
+// appends made, and the journal is removed. A journal found at the next start is completed: a
+// temporary file still there is renamed into place, and an append is made only when its bytes
+// are not already at the place where the file ended when the change was planned.
+//
+// A replaced file's bytes are thus written once, and the journal stays small whatever their size.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +22,9 @@ namespace quiverly {
 inline constexpr std::string_view kBatchJournalFile = "records.journal";
 
 struct FileChange {
-  enum class Kind { kReplace, kAppend };
+  // kMoveIntoPlace is what a journal holds for a replacement already written to a temporary
+  // file: bytes is that file's name. Journals of earlier versions carry replacements as kReplace.
+  enum class Kind { kReplace, kAppend, kMoveIntoPlace };
   Kind kind = Kind::kReplace;
   std::string name;            // a plain file name in the folder
   std::string bytes;

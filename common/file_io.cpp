@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,17 +41,28 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
+  // A regular file is read in one go into a string of its size; anything else, or a file whose
+  // size changed meanwhile, is read through the stream.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    std::string out(static_cast<std::size_t>(st.st_size), '\0');
+    if (in.read(out.data(), static_cast<std::streamsize>(out.size())) &&
+        in.peek() == std::char_traits<char>::eof() && !in.bad())
+      return out;
+    in.clear();
+    in.seekg(0);
+  }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(buffer).str();
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool syncFolder) {
+std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& path, std::string_view bytes) {
   FileLayer& files = Files();
   std::string temp = path.string() + std::string(kTempFileMark) + "XXXXXX";
   int fd = files.MakeTemp(temp);
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   // Keep the permissions of the file being replaced; a new file gets the usual 0644 less umask.
   struct stat old {};
   mode_t mode = 0644;
@@ -63,13 +75,24 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   }
   bool ok = files.Fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && files.Fsync(fd) == 0;
   ok = (files.Close(fd) == 0) && ok;
-  if (ok && files.Rename(temp, path) == 0) {
+  if (ok) return std::filesystem::path(std::move(temp));
+  const int saved = errno;
+  files.Unlink(temp);
+  errno = saved;
+  return std::nullopt;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool syncFolder) {
+  FileLayer& files = Files();
+  const std::optional<std::filesystem::path> temp = WriteTempFile(path, bytes);
+  if (!temp) return false;
+  if (files.Rename(*temp, path) == 0) {
     // The new name is on disk only once the folder is; a failure here leaves the file whole.
     if (syncFolder) files.SyncFolder(path.parent_path());
     return true;
   }
   const int saved = errno;
-  files.Unlink(temp);
+  files.Unlink(*temp);
   errno = saved;
   return false;
 }
@@ -100,10 +123,21 @@ std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::s
   std::filesystem::path exact = folder / std::string(name);
   std::error_code ec;
   if (std::filesystem::exists(exact, ec)) return exact;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (EqualNoCase(it->path().filename().string(), name)) return it->path();
+  // The entries' names are compared as they come, without a path made for each: a record file
+  // that is not there yet is looked for at every match end.
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return exact;
+  std::filesystem::path found = exact;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName == "." || entryName == "..") continue;
+    if (EqualNoCase(entryName, name)) {
+      found = folder / std::string(entryName);
+      break;
+    }
   }
-  return exact;
+  ::closedir(dir);
+  return found;
 }
 
 }  // namespace quiverly

@@ -15,6 +15,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // letters or digits.
 inline constexpr std::string_view kTempFileMark = ".tmp-";
 
+// The bytes in a new temporary file beside the file (named as above), flushed to disk and with the
+// permissions of the file it will replace. Returns its path, or nothing (errno kept) when it could
+// not be made whole; nothing is then left behind.
+std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Replaces the file: the bytes go to a temporary file beside it, are flushed to disk, and the
 // temporary file is renamed over the old one. On any failure the old file stays as it was.
 // syncFolder false leaves flushing the folder's entry of the new file to the caller, who makes

@@ -274,10 +274,18 @@ TEST(MatchRecords, AJournalThatIsNotWholeOrNamesOtherFilesIsDiscarded) {
   std::string flipped = good;
   flipped[good.find("A\nB")] = 'Z';
   std::string otherFile = EncodeJournal({FileChange{FileChange::Kind::kReplace, "../x", "", 0}});
+  // A move may only name a temporary file of the file it replaces.
+  const auto move = [](std::string name, std::string temp) {
+    return EncodeJournal({FileChange{FileChange::Kind::kMoveIntoPlace, std::move(name), std::move(temp), 0}});
+  };
   for (const std::string& bad : {good.substr(0, good.size() - 1), good.substr(0, good.size() / 2), flipped, otherFile,
-                                 std::string(), std::string("QUIVERLY-JOURNAL 1\n")}) {
+                                 std::string(), std::string("QUIVERLY-JOURNAL 1\n"), move("tmp.txt", "QUIVERLY.ini"),
+                                 move("tmp.txt", "log.txt.tmp-a1B2c3"), move("tmp.txt", "tmp.txt.tmp-a1B2c"),
+                                 move("tmp.txt", "tmp.txt.tmp-../abc"), move("tmp.txt", "")}) {
     EXPECT_FALSE(DecodeJournal(bad, back));
   }
+  ASSERT_TRUE(DecodeJournal(move("tmp.txt", "tmp.txt.tmp-a1B2c3"), back));
+  EXPECT_EQ(back, (std::vector<FileChange>{{FileChange::Kind::kMoveIntoPlace, "tmp.txt", "tmp.txt.tmp-a1B2c3", 0}}));
 
   // A whole journal that names a file outside the records is not carried out either.
   test::TempFolder folder;
@@ -285,6 +293,40 @@ TEST(MatchRecords, AJournalThatIsNotWholeOrNamesOtherFilesIsDiscarded) {
   EXPECT_TRUE(CompletePendingBatch(folder.path(), {"log.txt"}).empty());
   EXPECT_FALSE(std::filesystem::exists(folder.File("QUIVERLY.ini")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("records.journal")));
+}
+
+// What a stopped program leaves is completed: a temporary file the journal names is moved into
+// place when it is still there and taken as moved when it is not, and a journal of the earlier
+// version, which carries the replaced bytes, is carried out as well.
+TEST(MatchRecords, AJournalFoundAtStartIsCompleted) {
+  const std::vector<std::string> allowed = {"log.txt", "tmp.txt"};
+  struct Case {
+    const char* what;
+    std::string journal;
+    bool tempThere;
+    std::string tmpAfter;
+  };
+  const std::string moveJournal =
+      EncodeJournal({FileChange{FileChange::Kind::kAppend, "log.txt", "B\r\n", 4},
+                     FileChange{FileChange::Kind::kMoveIntoPlace, "tmp.txt", "tmp.txt.tmp-Ab12Cd", 0}});
+  const std::vector<Case> cases = {
+      {"temporary file still there", moveJournal, true, "NEW\r\n"},
+      {"temporary file already moved", moveJournal, false, "OLD\r\n"},
+      {"earlier version", "QUIVERLY-JOURNAL 1\nR 0 5 tmp.txt\nNEW\r\n\nA 4 3 log.txt\nB\r\n\nEND 685f3cb762a0caab\n", false,
+       "NEW\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    folder.Write("log.txt", "LOG\n");
+    folder.Write("tmp.txt", "OLD\r\n");
+    if (c.tempThere) folder.Write("tmp.txt.tmp-Ab12Cd", "NEW\r\n");
+    folder.Write("records.journal", c.journal);
+    EXPECT_TRUE(CompletePendingBatch(folder.path(), allowed).empty());
+    EXPECT_EQ(ReadWholeFile(folder.File("tmp.txt")), c.tmpAfter);
+    EXPECT_EQ(ReadWholeFile(folder.File("log.txt")), "LOG\nB\r\n");
+    EXPECT_TRUE(Leftovers(folder.path()).empty());
+  }
 }
 
 TEST(MatchRecords, StartUpRemovesOnlyItsOwnStaleTemporaryFiles) {

@@ -32,6 +32,7 @@ std::optional<HighScoreStore::Stamp> HighScoreStore::StampOf(const std::filesyst
 }
 
 void HighScoreStore::Forget() {
+  ++revision_;
   loaded_ = false;
   sections_.clear();
   changed_.clear();
@@ -82,6 +83,7 @@ bool HighScoreStore::Add(std::string_view gameCode, int value, std::string_view 
   std::vector<HighScoreEntry>& entries = sections_[LowerName(section)];
   InsertHighScore(entries, HighScoreEntry{0, value, CleanHighScoreText(name), RankingDateText(now),
                                           RankingEtcText(gameCode)});
+  ++revision_;
   const bool listed = std::any_of(changed_.begin(), changed_.end(),
                                   [&](const std::string& s) { return LowerName(s) == LowerName(section); });
   if (!listed) changed_.push_back(section);

@@ -4,6 +4,7 @@
 // here; a match end takes the whole file's new bytes once, whatever the number of its players.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class HighScoreStore {
   // As the free RankOf and AddHighScore over this document.
   int RankOf(std::string_view gameCode, int value);
   bool Add(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now);
+
+  // Moves on whenever what Section gives may have changed (an entry added, the file read again).
+  std::uint64_t Revision() const { return revision_; }
 
   // The whole file with what Add entered since the last call; nothing when that left the file's
   // bytes as they were.
@@ -59,6 +63,7 @@ class HighScoreStore {
   // Sections changed since the last TakeChanges, in the order of their first change, as named.
   std::vector<std::string> changed_;
   bool awaitingSave_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace quiverly

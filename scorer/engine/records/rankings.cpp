@@ -65,6 +65,22 @@ void MatchResultScreen::RecordMatch() {
     if (!readable) s_.StageRankings(std::nullopt);
   }
   if (std::optional<std::string> bytes = rankings_.TakeChanges()) s_.StageRankings(std::move(bytes));
+  // Not refreshed here: the entries just handed over are not in the file yet.
+  if (const std::optional<RankingView> view = MenuRankingView()) CaptionFor(*view);
+}
+
+std::optional<RankingView> MatchResultScreen::MenuRankingView() const {
+  std::array<bool, 6> options{};
+  for (int i = 0; i < 6; ++i) options[At(i)] = s_.display().chkOption[i].checked;
+  return RankingViewForMenu(s_.match().iGameKind, options, s_.match().bCutThroat);
+}
+
+const std::string& MatchResultScreen::CaptionFor(const RankingView& view) {
+  const std::vector<HighScoreEntry>& entries = rankings_.Section(view.section);
+  if (!caption_ || caption_->section != view.section || caption_->title != view.title ||
+      caption_->revision != rankings_.Revision())
+    caption_ = Caption{view.section, view.title, rankings_.Revision(), RankingCaption(view, entries)};
+  return caption_->text;
 }
 
 std::string MatchResultScreen::AskHighScoreName(int player, int rank) {
@@ -93,9 +109,7 @@ std::string MatchResultScreen::AskHighScoreName(int player, int rank) {
 void MatchResultScreen::ShowRanking() {
   Display& d = s_.display();
   Control& label = d.lblRanking;
-  std::array<bool, 6> options{};
-  for (int i = 0; i < 6; ++i) options[At(i)] = d.chkOption[i].checked;
-  const std::optional<RankingView> view = RankingViewForMenu(s_.match().iGameKind, options, s_.match().bCutThroat);
+  const std::optional<RankingView> view = MenuRankingView();
   if (!view) {
     label.SetVisible(false);
     return;
@@ -109,7 +123,7 @@ void MatchResultScreen::ShowRanking() {
   label.SetLeft(static_cast<int>(std::lround(width / 6.5)));
   label.SetTop(static_cast<int>(std::lround(height * 0.1)));
   rankings_.Refresh();
-  const std::string caption = RankingCaption(*view, rankings_.Section(view->section));
+  const std::string& caption = CaptionFor(*view);
   // Each call toggles: an armed (transparent) label shows the ranking, a shown one goes away.
   if (!caption.empty() && !label.opaque) {
     label.SetText(caption);

@@ -2,10 +2,13 @@
 // The end-of-match screen of the scorer: the statistics drawn over the board, the award and bull
 // summaries, and the rankings entered and shown over the menu.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "scorer/engine/host.h"
 #include "scorer/engine/records/high_score_store.h"
+#include "scorer/engine/records/ranking_display.h"
 #include "scorer/engine/scorer.h"
 
 namespace quiverly {
@@ -39,9 +42,21 @@ class MatchResultScreen final : public ResultScreen {
   void ShowBullShoot();
   void RecordMatch();
   void ShowRanking();
+  // The ranking the menu shows for the game and options chosen; nothing when it has none.
+  std::optional<RankingView> MenuRankingView() const;
+  // The ranking's caption, built again only when the view or the entries changed: the match end,
+  // which has the entries at hand, builds it for the result screen's close.
+  const std::string& CaptionFor(const RankingView& view);
+
+  struct Caption {
+    std::string section, title;
+    std::uint64_t revision = 0;
+    std::string text;
+  };
 
   Scorer& s_;
   HighScoreStore rankings_;
+  std::optional<Caption> caption_;
 };
 
 }  // namespace quiverly
