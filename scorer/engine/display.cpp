@@ -31,7 +31,8 @@ void CopyText(std::string& shown, std::string_view value) {
     shown.assign(value);
     return;
   }
-  // Within the buffer the last text had; a text set from itself does not get here (it is equal).
+  // Within the buffer the last text had. A part of the shown text itself lies at or after the
+  // buffer's start, so the forward copy never overwrites what it has still to read.
   shown.resize(value.size());
   std::copy(value.begin(), value.end(), shown.begin());
 }
