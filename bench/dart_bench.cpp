@@ -162,61 +162,106 @@ void PlayToLastDart(Bench& b) {
   }
 }
 
-// The flushes to disk with the CPU they take, so that the match end's own work can be told apart
-// from what the disk needs.
+// The CPU taken inside the file-system calls, so that the match end's own work can be told apart
+// from what the disk needs: the flushes (Fsync, SyncFolder) and the other calls that crash safety
+// needs (creates, renames, removals, opens, writes, ...) are counted apart.
 class SyncCounter final : public FileLayer {
- public:
-  int Fsync(int fd) override { return Count([&] { return FileLayer::Fsync(fd); }); }
-  int SyncFolder(const fs::path& folder) override { return Count([&] { return FileLayer::SyncFolder(folder); }); }
-  std::int64_t cpuNs = 0;
-  std::int64_t syncs = 0;
-
  private:
   template <typename Call>
-  int Count(Call call) {
+  auto Timed(std::int64_t& into, Call call) {
     const std::int64_t start = ThreadCpuNs();
-    const int result = call();
-    cpuNs += ThreadCpuNs() - start;
-    ++syncs;
+    const auto result = call();
+    into += ThreadCpuNs() - start;
     return result;
   }
+  template <typename Call>
+  auto Sync(Call call) {
+    ++syncs;
+    return Timed(syncCpuNs, call);
+  }
+  template <typename Call>
+  auto Other(Call call) {
+    return Timed(otherCpuNs, call);
+  }
+
+ public:
+  int MakeTemp(std::string& pattern) override { return Other([&] { return FileLayer::MakeTemp(pattern); }); }
+  int Create(const fs::path& path) override { return Other([&] { return FileLayer::Create(path); }); }
+  int OpenAppend(const fs::path& path) override { return Other([&] { return FileLayer::OpenAppend(path); }); }
+  ssize_t Write(int fd, std::string_view bytes) override { return Other([&] { return FileLayer::Write(fd, bytes); }); }
+  int Fchmod(int fd, mode_t mode) override { return Other([&] { return FileLayer::Fchmod(fd, mode); }); }
+  int Ftruncate(int fd, off_t size) override { return Other([&] { return FileLayer::Ftruncate(fd, size); }); }
+  int Close(int fd) override { return Other([&] { return FileLayer::Close(fd); }); }
+  int Rename(const fs::path& from, const fs::path& to) override {
+    return Other([&] { return FileLayer::Rename(from, to); });
+  }
+  int Unlink(const fs::path& path) override { return Other([&] { return FileLayer::Unlink(path); }); }
+  int Fsync(int fd) override { return Sync([&] { return FileLayer::Fsync(fd); }); }
+  int SyncFolder(const fs::path& folder) override { return Sync([&] { return FileLayer::SyncFolder(folder); }); }
+
+  void Reset() { syncCpuNs = otherCpuNs = syncs = 0; }
+  std::int64_t syncCpuNs = 0;   // in the flushes
+  std::int64_t otherCpuNs = 0;  // in every other call of the layer
+  std::int64_t syncs = 0;
 };
+
+// Cuts a record file back to the size it had, in place: a player's STATS.csv and log.txt exist
+// after the first match and only grow.
+void CutBack(const fs::path& file, std::uintmax_t size) {
+  std::error_code ec;
+  fs::resize_file(file, size, ec);
+  if (ec) std::abort();
+}
 
 // The match end: the last dart of a Count-Up (results, rankings, the records written with their
 // fsyncs), and apart from it the result screen closed by START. Argument: full rankings in
-// HISCORE.ini (0: no file at all).
+// HISCORE.ini (0: no file at all). Counters per match end: the CPU in all, the CPU besides the
+// flushes, and the CPU of the program's own work besides every file-system call of the layer.
 void MatchEnd(benchmark::State& state, bool close) {
   const int sections = static_cast<int>(state.range(0));
   Bench b(kCountUp, 4);
   Scorer& s = b.s();
   const std::string rankings = FullRankings(sections);
-  SyncCounter counter;
-  ScopedFileLayer inForce(counter);
-  std::int64_t cpuNs = 0, syncCpuNs = 0, syncs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto setRankings = [&] {
     std::error_code ec;
     if (sections == 0) fs::remove(b.folder() / "HISCORE.ini", ec);
     else if (!WriteFileAtomically(b.folder() / "HISCORE.ini", rankings)) std::abort();
-    fs::remove(b.folder() / "STATS.csv", ec);
-    fs::remove(b.folder() / "log.txt", ec);
+  };
+  // One match ends before the measured ones, so that the record files exist as on a player's
+  // machine; each measured match end finds them at these sizes.
+  setRankings();
+  PlayToLastDart(b);
+  b.Seg("S01");
+  const fs::path stats = b.folder() / "STATS.csv", log = b.folder() / "log.txt";
+  const std::uintmax_t statsSize = fs::file_size(stats), logSize = fs::file_size(log);
+  SyncCounter counter;
+  ScopedFileLayer inForce(counter);
+  std::int64_t cpuNs = 0, syncCpuNs = 0, otherCpuNs = 0, syncs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    setRankings();
+    CutBack(stats, statsSize);
+    CutBack(log, logSize);
     PlayToLastDart(b);
     if (close) b.Seg("S01");
     if (close && s.match().iPlayerNum != 0) std::abort();
-    counter.cpuNs = counter.syncs = 0;
+    counter.Reset();
     state.ResumeTiming();
     const std::int64_t cpu0 = ThreadCpuNs();
     if (close) b.Space();
     else b.Seg("S01");
     cpuNs += ThreadCpuNs() - cpu0;
-    syncCpuNs += counter.cpuNs;
+    syncCpuNs += counter.syncCpuNs;
+    otherCpuNs += counter.otherCpuNs;
     syncs += counter.syncs;
     if (!close && s.match().iPlayerNum != 0) std::abort();
   }
   const auto perRun = [&](std::int64_t total) {
     return static_cast<double>(total) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   };
+  state.counters["cpu_us_total"] = perRun(cpuNs) / 1000.0;
   state.counters["cpu_us_besides_sync"] = perRun(cpuNs - syncCpuNs) / 1000.0;
+  state.counters["cpu_us_own"] = perRun(cpuNs - syncCpuNs - otherCpuNs) / 1000.0;
   state.counters["syncs"] = perRun(syncs);
 }
 void BM_MatchEnd(benchmark::State& state) { MatchEnd(state, false); }

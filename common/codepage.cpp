@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace quiverly {
@@ -35,13 +36,15 @@ iconv_t FromCp932() {
   return converter.get();
 }
 
-// One conversion through glibc's iconv; an unconvertible character is replaced and skipped.
-std::string Convert(iconv_t cd, std::string_view in, std::string_view replacement,
-                    std::size_t (*skip)(std::string_view)) {
-  if (cd == kNoConverter) return std::string(in);
+// One conversion through glibc's iconv, appended to out; an unconvertible character is replaced
+// and skipped.
+void Convert(iconv_t cd, std::string_view in, std::string_view replacement, std::size_t (*skip)(std::string_view),
+             std::string& out) {
+  if (cd == kNoConverter) {
+    out.append(in);
+    return;
+  }
   iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state for every text
-  std::string out;
-  out.reserve(in.size() * 2);
   char buffer[1024];
   std::size_t pos = 0;
   while (pos < in.size()) {
@@ -60,7 +63,6 @@ std::string Convert(iconv_t cd, std::string_view in, std::string_view replacemen
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  return out;
 }
 
 std::size_t SkipCp932(std::string_view bytes) {
@@ -71,12 +73,9 @@ std::size_t SkipCp932(std::string_view bytes) {
 
 std::size_t SkipUtf8(std::string_view bytes) { return Utf8CharLength(bytes); }
 
-bool IsAscii(std::string_view bytes) {
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
+bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+bool IsAscii(std::string_view bytes) { return std::none_of(bytes.begin(), bytes.end(), IsHigh); }
 
 }  // namespace
 
@@ -113,13 +112,30 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);  // the common case needs no converter
-  return Convert(ToCp932(), utf8, "?", SkipUtf8);
+  // ASCII is the same in both, and no byte of a UTF-8 sequence is below 0x80, so only the runs of
+  // other bytes go through the converter (a sequence cut short by an ASCII byte is as broken at
+  // the end of its run as before that byte). Files are nearly all ASCII.
+  std::string out;
+  out.reserve(utf8.size());
+  const char* const end = utf8.data() + utf8.size();
+  const char* at = utf8.data();
+  while (at != end) {
+    const char* high = std::find_if(at, end, IsHigh);
+    out.append(at, high);
+    if (high == end) break;
+    at = std::find_if_not(high, end, IsHigh);
+    Convert(ToCp932(), std::string_view(high, static_cast<std::size_t>(at - high)), "?", SkipUtf8, out);
+  }
+  return out;
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) {
+  // A CP932 trail byte may be ASCII, so the text goes through the converter whole.
   if (IsAscii(bytes)) return std::string(bytes);
-  return Convert(FromCp932(), bytes, "\xEF\xBF\xBD", SkipCp932);
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  Convert(FromCp932(), bytes, "\xEF\xBF\xBD", SkipCp932, out);
+  return out;
 }
 
 std::string DecodeFileText(std::string_view bytes, TextEncoding* detected) {

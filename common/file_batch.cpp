@@ -133,7 +133,8 @@ bool Apply(const std::filesystem::path& folder, const FileChange& change) {
   return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);
 }
 
-std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std::vector<FileChange>& changes) {
+std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std::filesystem::path& journal,
+                                  const std::vector<FileChange>& changes) {
   std::vector<std::string> failed;
   bool renamed = false;
   for (const FileChange& change : changes) {
@@ -144,7 +145,7 @@ std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std
   if (renamed) Files().SyncFolder(folder);
   // A journal that cannot be removed is completed again at the next start, which finds every
   // change already made.
-  if (Files().Unlink(folder / std::string(kBatchJournalFile)) == 0) Files().SyncFolder(folder);
+  if (Files().Unlink(journal) == 0) Files().SyncFolder(folder);
   return failed;
 }
 
@@ -160,14 +161,31 @@ FileChange PlanAppend(const std::filesystem::path& folder, std::string_view name
 }
 
 std::string EncodeJournal(const std::vector<FileChange>& changes) {
-  std::string out(kMagic);
+  std::size_t size = kMagic.size() + kEnd.size() + 17;
+  for (const FileChange& c : changes) size += c.name.size() + c.bytes.size() + 48;
+  std::string out;
+  out.reserve(size);
+  out += kMagic;
+  char number[24];
+  const auto appendNumber = [&](std::uint64_t v) {
+    out.append(number, std::to_chars(number, number + sizeof number, v).ptr);
+  };
   for (const FileChange& c : changes) {
     out += KindLetter(c.kind);
-    out += ' ' + std::to_string(c.baseSize) + ' ' + std::to_string(c.bytes.size()) + ' ' + c.name + '\n';
+    out += ' ';
+    appendNumber(c.baseSize);
+    out += ' ';
+    appendNumber(c.bytes.size());
+    out += ' ';
+    out += c.name;
+    out += '\n';
     out += c.bytes;
     out += '\n';
   }
-  out += std::string(kEnd) + Hex(Fnv1a(out)) + '\n';
+  const std::uint64_t sum = Fnv1a(out);
+  out += kEnd;
+  out.append(number, std::to_chars(number, number + sizeof number, sum, 16).ptr);
+  out += '\n';
   return out;
 }
 
@@ -230,12 +248,15 @@ std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, co
     planned.push_back(FileChange{FileChange::Kind::kMoveIntoPlace, c.name, temp->filename().string(), 0});
   }
   if (planned.empty()) return names;
-  // The journal's flush of the folder also puts the temporary files' names on disk.
-  if (!WriteFileAtomically(folder / std::string(kBatchJournalFile), EncodeJournal(planned))) {
+  // The journal is written in place: its checksum tells a whole one from one that a stop cut
+  // short, and nothing is changed before it is whole on disk. Its flush of the folder also puts
+  // its name and the temporary files' names on disk.
+  const std::filesystem::path journal = folder / kBatchJournalFile;
+  if (!WriteFileInPlace(journal, EncodeJournal(planned))) {
     for (const std::filesystem::path& temp : temps) Files().Unlink(temp);
     return names;
   }
-  std::vector<std::string> notMade = ApplyAll(folder, planned);
+  std::vector<std::string> notMade = ApplyAll(folder, journal, planned);
   failed.insert(failed.end(), notMade.begin(), notMade.end());
   // In the order of the changes.
   std::vector<std::string> ordered;
@@ -246,7 +267,7 @@ std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, co
 
 std::vector<std::string> CompletePendingBatch(const std::filesystem::path& folder,
                                               const std::vector<std::string>& allowed) {
-  const std::filesystem::path journal = folder / std::string(kBatchJournalFile);
+  const std::filesystem::path journal = folder / kBatchJournalFile;
   std::optional<std::string> bytes = ReadWholeFile(journal);
   if (!bytes) return {};
   std::vector<FileChange> changes;
@@ -254,12 +275,12 @@ std::vector<std::string> CompletePendingBatch(const std::filesystem::path& folde
     return std::find(allowed.begin(), allowed.end(), c.name) != allowed.end();
   };
   if (!DecodeJournal(*bytes, changes) || !std::all_of(changes.begin(), changes.end(), isAllowed)) {
-    // Not a journal this program wrote (a commit's rename makes one whole or absent, and names
-    // only record files): nothing of it is made.
+    // A journal cut short by a stop before it was whole on disk (nothing of it was made yet), or
+    // not one this program wrote (it names only record files): nothing of it is made.
     Files().Unlink(journal);
     return {};
   }
-  return ApplyAll(folder, changes);
+  return ApplyAll(folder, journal, changes);
 }
 
 void RemoveStaleTempFiles(const std::filesystem::path& folder, const std::vector<std::string>& names) {

@@ -3,8 +3,9 @@
 // four files, and a program stopped half way must not leave a match in some of them only.
 //
 // The new content of each replaced file is first written whole to a temporary file beside it.
-// Then a small journal in the folder (one atomic file write) names those temporary files and
-// carries the bytes of the appends; then the temporary files are renamed into place and the
+// Then a small journal in the folder, written in place and flushed, names those temporary files
+// and carries the bytes of the appends (its checksum tells a whole journal from one that a stop
+// cut short, which is discarded: nothing was changed before it was whole on disk); then the temporary files are renamed into place and the
 // appends made, and the journal is removed. A journal found at the next start is completed: a
 // temporary file still there is renamed into place, and an append is made only when its bytes
 // are not already at the place where the file ended when the change was planned.

@@ -97,6 +97,30 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return false;
 }
 
+bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes) {
+  FileLayer& files = Files();
+  const int fd = files.Create(path);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && files.Fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  // A file that did not reach the disk whole is emptied before it goes, so that it cannot be
+  // taken for a whole one should its removal fail too.
+  if (!ok) files.Ftruncate(fd, 0);
+  if (files.Close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    files.Unlink(path);
+    errno = error;
+    return false;
+  }
+  // The name is on disk only once the folder is; a failure here leaves a whole file that a later
+  // flush of the folder makes durable.
+  files.SyncFolder(path.parent_path());
+  return true;
+}
+
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
   FileLayer& files = Files();
   int fd = files.OpenAppend(path);

@@ -26,6 +26,11 @@ std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& 
 // several replacements in one folder durable with one flush.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool syncFolder = true);
 
+// Writes the file in place (created, or cut to nothing first), flushes it and then the folder's
+// entry of it. Not atomic: only for a file whose reader tells a whole one from a torn one (the
+// records' journal carries a checksum). On failure the file is cut back to nothing and removed.
+bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes);
+
 // Appends the bytes with one write and flushes them. When the write cannot be completed the file
 // is cut back to its old length, so a record is either all there or not there at all.
 // Both keep errno of the failing call when they return false.

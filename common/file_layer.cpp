@@ -21,6 +21,10 @@ FileLayer* current = nullptr;
 
 int FileLayer::MakeTemp(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
 
+int FileLayer::Create(const std::filesystem::path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
 int FileLayer::OpenAppend(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
 }

@@ -17,6 +17,8 @@ class FileLayer {
   virtual ~FileLayer() = default;
   // mkstemp: fills in the Xs of pattern, returns an open descriptor.
   virtual int MakeTemp(std::string& pattern);
+  // open for writing, created when missing and cut to nothing when there (mode 0644 less umask).
+  virtual int Create(const std::filesystem::path& path);
   virtual int OpenAppend(const std::filesystem::path& path);
   virtual ssize_t Write(int fd, std::string_view bytes);
   virtual int Fsync(int fd);

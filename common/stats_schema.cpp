@@ -31,23 +31,35 @@ const std::array<std::string, kStatsFieldCount>& StatsFieldNames() {
   return names;
 }
 
-std::string BuildStatsHeader() {
-  std::string line;
-  for (const std::string& name : StatsFieldNames()) line += name + ",";
-  return line;
+const std::string& BuildStatsHeader() {
+  static const std::string header = [] {
+    std::string line;
+    for (const std::string& name : StatsFieldNames()) {
+      line += name;
+      line += ',';
+    }
+    return line;
+  }();
+  return header;
 }
 
 std::string FormatStatsLine(const std::array<std::string, kStatsFieldCount>& fields) {
   std::string line;
   line.reserve(512);
-  for (int f = 0; f < kStatsFieldCount; ++f) {
-    std::string value = fields[static_cast<std::size_t>(f)];
-    std::erase(value, ',');
-    if (const int w = StatsFieldWidth(f)) value = FixWidth(value, w);
-    if (f > 0) line += ", ";
-    line += value;
-  }
+  for (int f = 0; f < kStatsFieldCount; ++f) AppendStatsField(line, f, fields[static_cast<std::size_t>(f)]);
   return line;
+}
+
+void AppendStatsField(std::string& line, int field, std::string_view value) {
+  if (field > 0) line += ", ";
+  std::string withoutCommas;
+  if (value.find(',') != std::string_view::npos) {
+    withoutCommas = value;
+    std::erase(withoutCommas, ',');
+    value = withoutCommas;
+  }
+  if (const int w = StatsFieldWidth(field)) AppendFixWidth(line, value, w);
+  else line += value;
 }
 
 int StatsFieldWidth(int field) {

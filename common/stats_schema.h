@@ -23,10 +23,12 @@ inline constexpr int kStatsRounds = 30;  // SCORE_R01..SCORE_R30
 
 const std::array<std::string, kStatsFieldCount>& StatsFieldNames();
 // The header line: every name followed by "," (no line end).
-std::string BuildStatsHeader();
+const std::string& BuildStatsHeader();
 // One data line, no line end: the fields joined by ", ", each without commas (a comma would shift
 // every later field), GAME_KIND, GAME_NAME and PLAYER_NAME at their fixed widths.
 std::string FormatStatsLine(const std::array<std::string, kStatsFieldCount>& fields);
+// One field of such a line appended to it, with the ", " before it when it is not the first.
+void AppendStatsField(std::string& line, int field, std::string_view value);
 // Fixed byte widths of GAME_KIND, GAME_NAME and PLAYER_NAME; 0 for the other fields.
 int StatsFieldWidth(int field);
 

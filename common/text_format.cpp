@@ -40,17 +40,22 @@ int Cp932Width(std::string_view text) {
 
 std::string FixWidth(std::string_view text, int width) {
   std::string out;
+  AppendFixWidth(out, text, width);
+  return out;
+}
+
+void AppendFixWidth(std::string& out, std::string_view text, int width) {
   int used = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = Utf8CharLength(text.substr(i));
-    int w = Cp932CharWidth(text.substr(i, n));
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8CharLength(text.substr(i));
+    const int w = n == 1 && static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Cp932CharWidth(text.substr(i, n));
     if (used + w > width) break;
-    out.append(text.substr(i, n));
     used += w;
     i += n;
   }
+  out.append(text.substr(0, i));
   if (used < width) out.append(static_cast<std::size_t>(width - used), ' ');
-  return out;
 }
 
 std::string CutToBytes(std::string_view text, std::size_t maxBytes) {

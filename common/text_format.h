@@ -12,6 +12,8 @@ void AppendNumber(std::string& text, long long value);
 // The text made exactly width bytes long as written in CP932: blanks appended, or cut; a cut that
 // falls inside a two-byte character drops it and puts one blank in its place.
 std::string FixWidth(std::string_view text, int width);
+// The same, appended to `out`.
+void AppendFixWidth(std::string& out, std::string_view text, int width);
 
 // The longest start of the text that takes at most maxBytes bytes in CP932 (no padding).
 std::string CutToBytes(std::string_view text, std::size_t maxBytes);

@@ -6,28 +6,58 @@
 namespace quiverly {
 
 namespace {
-std::string Two(int v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", v % 100);
-  return buf;
-}
+
+// The parts of a time as the texts show them: each cut to its last `digits` digits and written
+// with at least that many, zero-padded; a negative part keeps its sign ("%0*d").
+class DigitWriter {
+ public:
+  DigitWriter& Part(int value, int digits) {
+    int limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    int v = value % limit;
+    if (v < 0) {
+      *at_++ = '-';
+      v = -v;
+      --digits;
+    }
+    char reversed[12];
+    int n = 0;
+    do {
+      reversed[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (n < digits) reversed[n++] = '0';
+    while (n > 0) *at_++ = reversed[--n];
+    return *this;
+  }
+  DigitWriter& Mark(char c) {
+    *at_++ = c;
+    return *this;
+  }
+  std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(at_ - buffer_)); }
+
+ private:
+  char buffer_[48];
+  char* at_ = buffer_;
+};
+
 }  // namespace
 
 std::string LocalDateTime::DateTimeText() const {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", year % 10000, month % 100, day % 100, hour % 100,
-                minute % 100, second % 100);
-  return buf;
+  return DigitWriter{}.Part(year, 4).Mark('/').Part(month, 2).Mark('/').Part(day, 2).Mark(' ').Part(hour, 2).Mark(':')
+      .Part(minute, 2).Mark(':').Part(second, 2).Text();
 }
 
-std::string LocalDateTime::TimeText() const { return Two(hour) + ":" + Two(minute) + ":" + Two(second); }
-std::string LocalDateTime::HourMinuteText() const { return Two(hour) + ":" + Two(minute); }
+std::string LocalDateTime::TimeText() const {
+  return DigitWriter{}.Part(hour, 2).Mark(':').Part(minute, 2).Mark(':').Part(second, 2).Text();
+}
+
+std::string LocalDateTime::HourMinuteText() const {
+  return DigitWriter{}.Part(hour, 2).Mark(':').Part(minute, 2).Text();
+}
 
 std::string LocalDateTime::IndexText() const {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d", year % 10000, month % 100, day % 100, hour % 100,
-                minute % 100);
-  return buf;
+  return DigitWriter{}.Part(year, 4).Part(month, 2).Part(day, 2).Part(hour, 2).Part(minute, 2).Text();
 }
 
 LocalDateTime LocalDateTime::Plus(std::int64_t ms) const {

@@ -152,18 +152,21 @@ void Scorer::TellRecordsNotKept(const std::vector<std::string>& files, bool last
   host_.MessageBox("RECORDS NOT SAVED", text);
 }
 
-std::string Scorer::StatsLine(int player) const {
-  std::array<std::string, kStatsFieldCount> fields;
+void Scorer::AppendStatsLine(std::string& text, int player) const {
   for (int f = 0; f < kStatsFieldCount; ++f)
-    fields[static_cast<std::size_t>(f)] = match_.strStatsField[static_cast<std::size_t>(f)][player];
-  return FormatStatsLine(fields);
+    AppendStatsField(text, f, match_.strStatsField[static_cast<std::size_t>(f)][player]);
+  text += kCrLf;
 }
 
 std::string Scorer::StatsRecordsText(int playerCount) const {
   std::error_code ec;
   std::string text;
-  if (!std::filesystem::exists(ProgramFile(kStatsFile), ec)) text = BuildStatsHeader() + kCrLf;
-  for (int p = 1; p <= playerCount && p <= kMaxPlayers; ++p) text += StatsLine(p) + kCrLf;
+  text.reserve(1024 * static_cast<std::size_t>(std::max(playerCount, 1)));
+  if (!std::filesystem::exists(ProgramFile(kStatsFile), ec)) {
+    text += BuildStatsHeader();
+    text += kCrLf;
+  }
+  for (int p = 1; p <= playerCount && p <= kMaxPlayers; ++p) AppendStatsLine(text, p);
   return text;
 }
 

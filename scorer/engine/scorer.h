@@ -268,7 +268,8 @@ class Scorer final : public MatchContext {
   std::shared_ptr<const IniFile> CurrentRoboIni();
   Game* GameFor(int kind);
   void DispatchDart(const std::string& seg, int player, int round, int dart);
-  std::string StatsLine(int player) const;
+  // A player's STATS.csv line with its line end, appended to text.
+  void AppendStatsLine(std::string& text, int player) const;
   // Tells the player which records of a match could not be written.
   void TellRecordsNotKept(const std::vector<std::string>& files, bool lastMatch = false);
 

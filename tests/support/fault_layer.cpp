@@ -33,6 +33,8 @@ int FaultLayer::Opened(int fd) {
 
 int FaultLayer::MakeTemp(std::string& pattern) { return Strike() ? -1 : Opened(FileLayer::MakeTemp(pattern)); }
 
+int FaultLayer::Create(const std::filesystem::path& path) { return Strike() ? -1 : Opened(FileLayer::Create(path)); }
+
 int FaultLayer::OpenAppend(const std::filesystem::path& path) {
   return Strike() ? -1 : Opened(FileLayer::OpenAppend(path));
 }

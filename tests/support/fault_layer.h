@@ -23,6 +23,7 @@ class FaultLayer : public FileLayer {
   bool struck() const { return struck_; }
 
   int MakeTemp(std::string& pattern) override;
+  int Create(const std::filesystem::path& path) override;
   int OpenAppend(const std::filesystem::path& path) override;
   ssize_t Write(int fd, std::string_view bytes) override;
   int Fsync(int fd) override;
