@@ -117,6 +117,10 @@ std::string_view NextSegment(Scorer& s, int kind, std::int64_t n) {
   return left > 200 ? "T20" : left > 40 ? "S07" : "   ";
 }
 
+// The timed dart, a function of its own so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*TimedDart*').
+[[gnu::noinline]] void TimedDart(Bench& b, std::string_view seg) { b.Seg(seg); }
+
 // One dart of a running match, from the key to the end of its judging tick. Turn changes and new
 // matches happen between the timed darts.
 void BM_DartMidMatch(benchmark::State& state) {
@@ -136,7 +140,7 @@ void BM_DartMidMatch(benchmark::State& state) {
     }
     const std::int64_t cpu0 = ThreadCpuNs();
     const auto t0 = std::chrono::steady_clock::now();
-    b.Seg(seg);
+    TimedDart(b, seg);
     const auto t1 = std::chrono::steady_clock::now();
     cpuNs += ThreadCpuNs() - cpu0;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
@@ -213,6 +217,12 @@ void CutBack(const fs::path& file, std::uintmax_t size) {
   if (ec) std::abort();
 }
 
+// The timed step of a match end, a function of its own for a profiler (as TimedDart).
+[[gnu::noinline]] void TimedMatchEnd(Bench& b, bool close) {
+  if (close) b.Space();
+  else b.Seg("S01");
+}
+
 // The match end: the last dart of a Count-Up (results, rankings, the records written with their
 // fsyncs), and apart from it the result screen closed by START. Argument: full rankings in
 // HISCORE.ini (0: no file at all). Counters per match end: the CPU in all, the CPU besides the
@@ -226,6 +236,11 @@ void MatchEnd(benchmark::State& state, bool close) {
     std::error_code ec;
     if (sections == 0) fs::remove(b.folder() / "HISCORE.ini", ec);
     else if (!WriteFileAtomically(b.folder() / "HISCORE.ini", rankings)) std::abort();
+    // The scorer reads the rankings the benchmark put back at the menu, with the ranking shown
+    // by a double click, as it keeps the ones it wrote itself: a player's match end reads
+    // nothing.
+    if (s.match().bResultShown) b.Space();
+    s.DblClick("frmMainWindow");
   };
   // One match ends before the measured ones, so that the record files exist as on a player's
   // machine; each measured match end finds them at these sizes.
@@ -248,8 +263,7 @@ void MatchEnd(benchmark::State& state, bool close) {
     counter.Reset();
     state.ResumeTiming();
     const std::int64_t cpu0 = ThreadCpuNs();
-    if (close) b.Space();
-    else b.Seg("S01");
+    TimedMatchEnd(b, close);
     cpuNs += ThreadCpuNs() - cpu0;
     syncCpuNs += counter.syncCpuNs;
     otherCpuNs += counter.otherCpuNs;

@@ -2,8 +2,9 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace quiverly {
 namespace {
@@ -75,7 +76,22 @@ std::size_t SkipUtf8(std::string_view bytes) { return Utf8CharLength(bytes); }
 
 bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
-bool IsAscii(std::string_view bytes) { return std::none_of(bytes.begin(), bytes.end(), IsHigh); }
+// The first byte from `at` on that is not ASCII (or end), looked at eight bytes at a time.
+const char* FindHigh(const char* at, const char* end) {
+  while (end - at >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+    at += 8;
+  }
+  while (at != end && !IsHigh(*at)) ++at;
+  return at;
+}
+
+bool IsAscii(std::string_view bytes) {
+  const char* const end = bytes.data() + bytes.size();
+  return FindHigh(bytes.data(), end) == end;
+}
 
 }  // namespace
 
@@ -112,21 +128,30 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  AppendFileText(out, utf8, TextEncoding::kCp932);
+  return out;
+}
+
+void AppendFileText(std::string& out, std::string_view utf8, TextEncoding encoding) {
+  if (encoding == TextEncoding::kUtf8) {
+    out += utf8;
+    return;
+  }
   // ASCII is the same in both, and no byte of a UTF-8 sequence is below 0x80, so only the runs of
   // other bytes go through the converter (a sequence cut short by an ASCII byte is as broken at
   // the end of its run as before that byte). Files are nearly all ASCII.
-  std::string out;
-  out.reserve(utf8.size());
   const char* const end = utf8.data() + utf8.size();
   const char* at = utf8.data();
   while (at != end) {
-    const char* high = std::find_if(at, end, IsHigh);
+    const char* high = FindHigh(at, end);
     out.append(at, high);
     if (high == end) break;
-    at = std::find_if_not(high, end, IsHigh);
+    at = high;
+    while (at != end && IsHigh(*at)) ++at;
     Convert(ToCp932(), std::string_view(high, static_cast<std::size_t>(at - high)), "?", SkipUtf8, out);
   }
-  return out;
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) {
@@ -152,7 +177,10 @@ std::string DecodeFileText(std::string_view bytes, TextEncoding* detected) {
 }
 
 std::string EncodeFileText(std::string_view utf8, TextEncoding encoding) {
-  return encoding == TextEncoding::kUtf8 ? std::string(utf8) : Utf8ToCp932(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  AppendFileText(out, utf8, encoding);
+  return out;
 }
 
 int Cp932CharWidth(std::string_view utf8Char) {

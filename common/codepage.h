@@ -21,6 +21,8 @@ std::string Cp932ToUtf8(std::string_view bytes);
 std::string DecodeFileText(std::string_view bytes, TextEncoding* detected = nullptr);
 
 std::string EncodeFileText(std::string_view utf8, TextEncoding encoding);
+// The same, appended to out.
+void AppendFileText(std::string& out, std::string_view utf8, TextEncoding encoding);
 
 // Width in bytes of one UTF-8 character once written in CP932 (1 or 2).
 int Cp932CharWidth(std::string_view utf8Char);

@@ -111,11 +111,11 @@ bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
 
 // The temporary file was whole on disk before the journal named it, so when it is gone it was
 // already renamed into place.
-bool MoveIntoPlace(const std::filesystem::path& folder, const FileChange& change) {
+bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::path& path, const FileChange& change) {
   const std::filesystem::path temp = folder / change.bytes;
   struct stat st {};
   if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
-  if (S_ISREG(st.st_mode) && Files().Rename(temp, folder / change.name) == 0) return true;
+  if (S_ISREG(st.st_mode) && Files().Rename(temp, path) == 0) return true;
   const int saved = errno;
   Files().Unlink(temp);
   errno = saved;
@@ -127,7 +127,7 @@ bool Apply(const std::filesystem::path& folder, const FileChange& change) {
   const std::filesystem::path path = folder / change.name;
   switch (change.kind) {
     case FileChange::Kind::kAppend: return ApplyAppend(path, change);
-    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, change);
+    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, path, change);
     case FileChange::Kind::kReplace: break;
   }
   return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);

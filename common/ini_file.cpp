@@ -266,8 +266,15 @@ void IniFile::ReplaceSection(std::string_view section,
   std::vector<Line> fresh;
   fresh.reserve(entries.size());
   for (const auto& [key, value] : entries) {
-    std::string text = key + "=" + value;
-    std::string raw = EncodeFileText(text, encoding_) + "\r\n";
+    std::string text;
+    text.reserve(key.size() + 1 + value.size());
+    text += key;
+    text += '=';
+    text += value;
+    std::string raw;
+    raw.reserve(text.size() + 2);
+    AppendFileText(raw, text, encoding_);
+    raw += "\r\n";
     fresh.push_back(Classify(std::move(raw), std::move(text)));
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*header + 1), std::make_move_iterator(fresh.begin()),

@@ -48,8 +48,9 @@ void AppendFixWidth(std::string& out, std::string_view text, int width) {
   int used = 0;
   std::size_t i = 0;
   while (i < text.size()) {
-    const std::size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8CharLength(text.substr(i));
-    const int w = n == 1 && static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Cp932CharWidth(text.substr(i, n));
+    const bool ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    const std::size_t n = ascii ? 1 : Utf8CharLength(text.substr(i));
+    const int w = ascii ? 1 : Cp932CharWidth(text.substr(i, n));
     if (used + w > width) break;
     used += w;
     i += n;
@@ -61,8 +62,10 @@ void AppendFixWidth(std::string& out, std::string_view text, int width) {
 std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
   std::size_t used = 0, i = 0;
   while (i < text.size()) {
-    std::size_t n = Utf8CharLength(text.substr(i));
-    auto w = static_cast<std::size_t>(Cp932CharWidth(text.substr(i, n)));
+    // An ASCII character is one byte in both.
+    const bool ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    const std::size_t n = ascii ? 1 : Utf8CharLength(text.substr(i));
+    const auto w = ascii ? std::size_t{1} : static_cast<std::size_t>(Cp932CharWidth(text.substr(i, n)));
     if (used + w > maxBytes) break;
     used += w;
     i += n;
