@@ -393,6 +393,48 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
+// The bytes of a section (its header line first, no other header) with its entries replaced as
+// IniFile::ReplaceSection replaces them: the header gets a line end when it has none, the new
+// entries follow it, and of the old lines only the blank ones stay, in their order.
+std::string IniSections::ReplacedSectionBytes(std::string_view part,
+                                              const std::vector<std::pair<std::string, std::string>>& entries,
+                                              TextEncoding encoding) {
+  std::string out;
+  std::size_t size = part.size() + 2;
+  for (const auto& [key, value] : entries) size += key.size() + value.size() + 3;
+  out.reserve(size);
+  // Lines end at "\r\n", "\r" or "\n", as IniFile::Parse splits them.
+  const auto lineEnd = [&](std::size_t pos, std::size_t& next) {
+    std::size_t end = pos;
+    while (end < part.size() && part[end] != '\r' && part[end] != '\n') ++end;
+    if (end == part.size()) {
+      next = part.size();
+      return part.size();
+    }
+    next = end + 1;
+    if (part[end] == '\r' && next < part.size() && part[next] == '\n') ++next;
+    return end;
+  };
+  std::size_t next = 0;
+  lineEnd(0, next);
+  out.append(part.substr(0, next));
+  if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
+  std::string text;
+  for (const auto& [key, value] : entries) {
+    text.assign(key);
+    text += '=';
+    text += value;
+    AppendFileText(out, text, encoding);
+    out += "\r\n";
+  }
+  for (std::size_t pos = next; pos < part.size(); pos = next) {
+    const std::size_t end = lineEnd(pos, next);
+    const std::string_view content = part.substr(pos, end - pos);
+    if (content.find_first_not_of(" \t") == std::string_view::npos) out.append(part.substr(pos, next - pos));
+  }
+  return out;
+}
+
 IniSections IniSections::Parse(std::string_view bytes) {
   IniSections doc;
   doc.encoding_ = IniFile::DetectEncoding(bytes);
@@ -471,7 +513,17 @@ bool IniSections::ReplaceSection(std::string_view name, const std::vector<std::p
     ReplaceParts(0, 0, part.Serialize());
     return true;
   }
-  const std::size_t index = fresh ? parts_.size() - 1 : holding.front();
+  if (!fresh) {
+    // The section's part is its header line and the lines up to the next header: replacing its
+    // entries keeps the header and the blank lines and drops every other line, the new entries
+    // going right after the header. Written from the part's bytes, without parsing it.
+    Part& old = parts_[holding.front()];
+    std::string bytes = ReplacedSectionBytes(old.bytes, entries, encoding_);
+    if (bytes == old.bytes) return false;
+    ReplaceParts(holding.front(), 1, bytes);
+    return true;
+  }
+  const std::size_t index = parts_.size() - 1;
   IniFile& part = Parsed(parts_[index]);
   part.ReplaceSection(name, entries);
   std::string bytes = part.Serialize();

@@ -108,6 +108,9 @@ class IniSections {
     std::optional<IniFile> ini;  // parsed when first needed
   };
   static void Split(std::string_view bytes, bool atStart, TextEncoding encoding, std::vector<Part>& out);
+  static std::string ReplacedSectionBytes(std::string_view part,
+                                          const std::vector<std::pair<std::string, std::string>>& entries,
+                                          TextEncoding encoding);
   IniFile& Parsed(Part& part) const;
   // The parts that hold the bytes, replaced by the split of the new bytes.
   void ReplaceParts(std::size_t first, std::size_t count, std::string_view bytes,

@@ -173,6 +173,9 @@ TEST(IniSections, ReadsAndWritesAsTheWholeDocument) {
       {"a name heading several sections", "[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n[a]\r\nX=9\r\n\r\n", {"B", "A", "B"}},
       {"a header as the very last line", "[A]\r\nX=1\r\n[B]", {"B", "C"}},
       {"UTF-8 text", "[A]\r\nN=山田\r\n[B]\r\n", {"A", "新"}},
+      {"Shift-JIS text, written back in the code page", "[A]\r\nN=\x8E\x52\x93\x63\r\n[B]\r\n", {"A", "B"}},
+      {"blank lines, comments and odd lines inside sections, a blank last line without its end",
+       "[A]\r\n; note\r\n \t\r\nX=1\r\njunk\r\n\r\n\n[B]\r\n\r\rY=2\r\n  ", {"A", "B", "A"}},
   };
   const std::vector<std::pair<std::string, std::string>> entries = {{"K1", " one"}, {"K2", " 佐藤"}};
   for (const Case& c : cases) {

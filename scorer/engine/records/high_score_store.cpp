@@ -67,13 +67,14 @@ const std::vector<HighScoreEntry>& HighScoreStore::Section(std::string_view sect
 int HighScoreStore::RankOf(std::string_view gameCode, int value) {
   const std::string section = RankingCode(gameCode);
   if (section.empty() || value < 1 || value > kMaxRankingValue) return 0;
-  std::vector<HighScoreEntry> entries = Section(section);
-  InsertHighScore(entries, HighScoreEntry{0, value, {}, {}, {}});
-  // The first position holding the value: an old equal one when there is one.
-  for (const HighScoreEntry& e : entries) {
-    if (e.value == value) return e.rank;
-  }
-  return 0;
+  // The entries are ranked, best first. The value's rank is that of an old equal entry when there
+  // is one (the entries before it stay as they are); else it goes in before the first lower
+  // one, unless that is past the last position.
+  const std::vector<HighScoreEntry>& entries = Section(section);
+  std::size_t at = 0;
+  while (at < entries.size() && entries[at].value > value) ++at;
+  if (at < entries.size() && entries[at].value == value) return entries[at].rank;
+  return at < static_cast<std::size_t>(kRankingPositions) ? static_cast<int>(at) + 1 : 0;
 }
 
 bool HighScoreStore::Add(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {

@@ -36,6 +36,12 @@ std::string LowerText(std::string_view s) {
 // A text as it may stand in a quoted INI value: no double quotes, no line breaks or other
 // control characters, within the reader's length.
 std::string CleanText(std::string_view text) {
+  // Short ASCII text without a character to drop, as nearly every name and date is, stays as it is.
+  const auto plain = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b < 0x7F && c != '"';
+  };
+  if (text.size() <= kMaxTextBytes && std::all_of(text.begin(), text.end(), plain)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
