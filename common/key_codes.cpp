@@ -1,5 +1,7 @@
 #include "common/key_codes.h"
 
+#include <algorithm>
+
 #include "common/ini_file.h"
 #include "common/numbers.h"
 #include "common/segments.h"
@@ -55,10 +57,13 @@ std::optional<std::string_view> KeyCodeMap::SegmentForKey(int keyCode) const {
     for (int i = 0; i <= kIdxSBL; ++i) names[static_cast<std::size_t>(i)] = KeyName(i);
     return names;
   }();
-  for (int i = 0; i <= kIdxSBL; ++i) {
-    if (iKeyCode[static_cast<std::size_t>(i)] != keyCode) continue;
-    if (iSegEnabled[static_cast<std::size_t>(i)] != kSegmentEnabled) return kSegMiss;
-    return kSegmentNames[static_cast<std::size_t>(i)];
+  // The first segment of the code, found with the library's unrolled search.
+  const auto segmentsEnd = iKeyCode.begin() + kIdxSBL + 1;
+  const auto found = std::find(iKeyCode.begin(), segmentsEnd, keyCode);
+  if (found != segmentsEnd) {
+    const auto i = static_cast<std::size_t>(found - iKeyCode.begin());
+    if (iSegEnabled[i] != kSegmentEnabled) return kSegMiss;
+    return kSegmentNames[i];
   }
   if (iKeyCode[kIdxSTK] == keyCode) return kSegStuck;
   if (iKeyCode[kIdxOUT] == keyCode) return kSegMiss;
