@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ini_file.h"
+#include "scorer/engine/clock.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiverly {
@@ -231,6 +232,35 @@ TEST(HighScores, MissingOrUnreadableFile) {
   EXPECT_TRUE(ReadHighScores("CU__F__").empty());
   EXPECT_FALSE(AddHighScore("CU__F__", 300, "A", kNow));
   EXPECT_TRUE(std::filesystem::is_directory(home.File("HISCORE.ini")));
+}
+
+}  // namespace
+}  // namespace quiverly
+
+namespace quiverly {
+namespace {
+
+// The date texts of the rankings and of the records: zero-padded fields, and out-of-range parts
+// written as the C formatter writes them (wider, or with their sign).
+TEST(DateTexts, ArePaddedAndKeepOddPartsWhole) {
+  const struct {
+    CalendarTime t;
+    const char* ranking;
+    const char* record;  // LocalDateTime::DateTimeText of the same time
+    const char* index;   // LocalDateTime::IndexText
+  } cases[] = {
+      {{2026, 1, 2, 3, 4, 5}, "2026/01/02-03:04:05", "2026/01/02 03:04:05", "202601020304"},
+      {{999, 12, 31, 23, 59, 59}, "0999/12/31-23:59:59", "0999/12/31 23:59:59", "099912312359"},
+      {{12026, 1, 1, 0, 0, 0}, "12026/01/01-00:00:00", "2026/01/01 00:00:00", "202601010000"},
+      {{2026, -1, 1, 0, 0, 7}, "2026/-1/01-00:00:07", "2026/-1/01 00:00:07", "2026-1010000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RankingDateText(c.t), c.ranking);
+    const LocalDateTime local{c.t.year, c.t.month, c.t.day, c.t.hour, c.t.minute, c.t.second};
+    EXPECT_EQ(local.DateTimeText(), c.record);
+    EXPECT_EQ(local.IndexText(), c.index);
+    EXPECT_EQ(local.TimeText(), std::string(c.record).substr(std::string(c.record).size() - 8));
+  }
 }
 
 }  // namespace

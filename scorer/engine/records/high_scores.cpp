@@ -112,12 +112,31 @@ std::vector<std::pair<std::string, std::string>> HighScoreSectionLines(const std
     const HighScoreEntry& e = entries[i];
     if (e.value < 1 || e.value > kMaxRankingValue) break;
     const std::string nn = TwoDigits(static_cast<int>(i) + 1);
+    const auto key = [&](std::string_view name) {
+      std::string k;
+      k.reserve(name.size() + nn.size());
+      k += name;
+      k += nn;
+      return k;
+    };
     // As the settings helper writes them: a blank after the equals sign.
-    lines.emplace_back("SCORE_" + nn, " " + std::to_string(e.value));
-    lines.emplace_back("PLAYER_" + nn, " \"" + CleanText(e.name) + "\"");
-    lines.emplace_back("DATE_" + nn, " " + CleanText(e.date));
-    lines.emplace_back("RANK_" + nn, " " + std::to_string(e.rank));
-    lines.emplace_back("ETC_" + nn, " " + CleanText(e.etc));
+    const auto value = [](std::string_view before, std::string_view text, std::string_view after) {
+      std::string v;
+      v.reserve(before.size() + text.size() + after.size());
+      v += before;
+      v += text;
+      v += after;
+      return v;
+    };
+    std::string number = " ";
+    AppendNumber(number, e.value);
+    lines.emplace_back(key("SCORE_"), std::move(number));
+    lines.emplace_back(key("PLAYER_"), value(" \"", CleanText(e.name), "\""));
+    lines.emplace_back(key("DATE_"), value(" ", CleanText(e.date), ""));
+    number = " ";
+    AppendNumber(number, e.rank);
+    lines.emplace_back(key("RANK_"), std::move(number));
+    lines.emplace_back(key("ETC_"), value(" ", CleanText(e.etc), ""));
   }
   return lines;
 }
@@ -149,10 +168,36 @@ std::string RankingEtcText(std::string_view gameCode) {
 }
 
 std::string RankingDateText(const CalendarTime& t) {
+  // "%04d/%02d/%02d-%02d:%02d:%02d" of a real time, written directly; anything else through the
+  // formatter.
+  const bool plain = t.year >= 0 && t.year <= 9999 && t.month >= 0 && t.month <= 99 && t.day >= 0 && t.day <= 99 &&
+                     t.hour >= 0 && t.hour <= 99 && t.minute >= 0 && t.minute <= 99 && t.second >= 0 && t.second <= 99;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d-%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return buffer;
+  if (!plain) {
+    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d-%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return buffer;
+  }
+  char* out = buffer;
+  const auto put = [&](int v, int digits) {
+    for (int d = digits - 1; d >= 0; --d) {
+      out[d] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    }
+    out += digits;
+  };
+  put(t.year, 4);
+  *out++ = '/';
+  put(t.month, 2);
+  *out++ = '/';
+  put(t.day, 2);
+  *out++ = '-';
+  put(t.hour, 2);
+  *out++ = ':';
+  put(t.minute, 2);
+  *out++ = ':';
+  put(t.second, 2);
+  return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 void AssignRanks(std::vector<HighScoreEntry>& entries) {
