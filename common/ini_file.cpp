@@ -476,6 +476,10 @@ void IniSections::Split(std::string_view bytes, bool atStart, TextEncoding encod
   close(bytes.size());
 }
 
+void IniSections::ForgetParsed() {
+  for (Part& part : parts_) part.ini.reset();
+}
+
 IniFile& IniSections::Parsed(Part& part) const {
   if (!part.ini) part.ini = IniFile::Parse(part.bytes, encoding_);
   return *part.ini;

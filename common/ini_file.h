@@ -95,6 +95,8 @@ class IniSections {
   // The first section of the name as a document of its own; empty when there is none. Valid
   // until the next ReplaceSection.
   const IniFile& Section(std::string_view name);
+  // Lets go of the sections parsed by Section, for a reader that keeps what it read of them.
+  void ForgetParsed();
   // As IniFile::ReplaceSection. Returns whether the document's bytes changed.
   bool ReplaceSection(std::string_view name, const std::vector<std::pair<std::string, std::string>>& entries);
 

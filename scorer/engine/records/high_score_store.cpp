@@ -60,7 +60,12 @@ bool HighScoreStore::Refresh() {
 const std::vector<HighScoreEntry>& HighScoreStore::Section(std::string_view section) {
   if (!loaded_) Refresh();
   auto [it, fresh] = sections_.try_emplace(LowerName(section));
-  if (fresh) it->second = ReadHighScoreSection(ini_.Section(section), section);
+  if (fresh) {
+    it->second = ReadHighScoreSection(ini_.Section(section), section);
+    // The entries are kept here: the parsed section goes now rather than when the match end
+    // replaces it.
+    ini_.ForgetParsed();
+  }
   return it->second;
 }
 
