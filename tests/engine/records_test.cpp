@@ -295,6 +295,51 @@ TEST(MatchRecords, AJournalThatIsNotWholeOrNamesOtherFilesIsDiscarded) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("records.journal")));
 }
 
+// Stops the program after the journal's bytes are written and before they are flushed: a power
+// loss there may leave any first part of them on the disk.
+class StopBeforeJournalFlush final : public FileLayer {
+ public:
+  int Create(const std::filesystem::path& path) override {
+    const int fd = FileLayer::Create(path);
+    if (path.filename() == kBatchJournalFile) journal_ = fd;
+    return fd;
+  }
+  int Fsync(int fd) override {
+    if (fd != journal_) return FileLayer::Fsync(fd);
+    FileLayer::Close(fd);
+    throw SimulatedKill{};
+  }
+
+ private:
+  int journal_ = -1;
+};
+
+TEST(MatchRecords, AJournalCutShortIsDiscardedAndChangesNothing) {
+  const Reference r = RunWithoutFaults();
+  Harness h;
+  Seed(h);
+  StopBeforeJournalFlush layer;
+  {
+    ScopedFileLayer inForce(layer);
+    EXPECT_THROW(EndMatch(h), SimulatedKill);
+  }
+  const std::string journal = ReadWholeFile(h.home.File("records.journal")).value_or("");
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(Take(h.home.path()), r.before);
+  for (std::size_t size = 0; size < journal.size(); ++size) {
+    h.home.Write("records.journal", journal.substr(0, size));
+    EXPECT_TRUE(CompletePendingBatch(h.home.path(), kRecordFiles).empty()) << size;
+    ASSERT_EQ(Take(h.home.path()), r.before) << "journal cut at " << size;
+    ASSERT_FALSE(std::filesystem::exists(h.home.File("records.journal"))) << size;
+  }
+  // The start after such a stop keeps the records as they were and removes the temporary files
+  // the journal named.
+  h.home.Write("records.journal", journal.substr(0, journal.size() / 2));
+  EXPECT_TRUE(Restart(h).empty());
+  EXPECT_EQ(Take(h.home.path()), r.before);
+  EXPECT_TRUE(Leftovers(h.home.path()).empty());
+}
+
 // What a stopped program leaves is completed: a temporary file the journal names is moved into
 // place when it is still there and taken as moved when it is not, and a journal of the earlier
 // version, which carries the replaced bytes, is carried out as well.
