@@ -52,7 +52,9 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
   // Information options end the program before anything needs a display.
   if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "quiverly", kHelp)) return *status;
-  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
+  // The probe's connection stays open until the application has its own (see DisplayProbe).
+  quiverly::DisplayProbe probe;
+  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv, &probe)) {
     std::fprintf(stderr, "quiverly: %s; the scorer needs a graphical session\n", reason->c_str());
     return 1;
   }
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   quiverly::PreferWorkingMediaBackend();
   QApplication app(argc, argv);
+  probe.Release();
   QApplication::setApplicationName(QStringLiteral("Quiverly"));
   // Without its settings and resources the scorer would be a blank board that takes no dart.
   const quiverly::FolderFindings folder = quiverly::CheckScorerFolder();
