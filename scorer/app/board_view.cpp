@@ -3,12 +3,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "common/key_codes.h"
@@ -121,7 +123,16 @@ void PaintStaticLayer(QPainter& p, QSize size, const QImage& backdrop, bool boar
 
 }  // namespace
 
-BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent)
+EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects) {
+  const QString path = ToQString(effects.GetImagePath(kSlotMenu1));
+  if (path.isEmpty()) return {};
+  // The image plugins are listed here, on the calling thread, so the decoding thread finds the
+  // list made and never looks up Qt's library paths while an application object is being built.
+  QImageReader::supportedImageFormats();
+  return {kSlotMenu1, std::async(std::launch::async, [path] { return QImage(path); })};
+}
+
+BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent, EarlyPicture early)
     : QWidget(parent), scorer_(scorer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -130,7 +141,12 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
   for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
   // Decoding the menu picture is the longest part of a start; it overlaps the making of the window
-  // and the first paint takes the result.
+  // (begun earlier still when handed in) and the first paint takes the result.
+  if (early.image.valid()) {
+    earlySlot_ = early.slot;
+    earlyBackdrop_ = std::move(early.image);
+    return;
+  }
   const int first = scorer.MenuPicture() == 2 ? 2 : 1;
   if (const QString& path = backdropPaths_[static_cast<std::size_t>(first)]; !path.isEmpty()) {
     earlySlot_ = first;
@@ -387,19 +403,42 @@ QRectF PaintRanking(QPainter& p, const QRectF& area, const QString& text, double
 
 }  // namespace
 
-void BoardView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+namespace {
+
+void SetPaintHints(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  painted_.clear();
-  items_.clear();
+}
+
+}  // namespace
+
+void BoardView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  SetPaintHints(p);
   const Display& d = scorer_.display();
   // The result screen is the board too: only the bare menu shows the menu pictures.
   const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
   const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
   const bool boardShown = d.picBackFrame.visible;
+  // While the first layer is still being drawn on the other thread, the controls are drawn once
+  // into a scratch picture: the fonts are found and opened, the texts fitted and their glyphs
+  // rendered meanwhile, and the paint that follows the layer takes them from the caches.
+  if (earlyLayer_.valid() && earlyLayer_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    QImage scratch(size(), QPixmap(1, 1).toImage().format());
+    QPainter warm(&scratch);
+    SetPaintHints(warm);
+    PaintControls(warm);
+  }
+  painted_.clear();
+  items_.clear();
   p.drawPixmap(0, 0, StaticLayer(atMenu ? menu : 0, boardShown));
+  PaintControls(p);
+}
+
+void BoardView::PaintControls(QPainter& p) {
+  const Display& d = scorer_.display();
+  const bool boardShown = d.picBackFrame.visible;
   std::vector<const Control*> frames, others, vsPanel;
   d.ForEach([&](const Control& c) {
     if (c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture || c.name == "lblEffect" ||

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the engine's Display: every control at its place in twips, scaled to fill the widget
 // (letterboxed only when the widget is far from the form's shape), in the look of a dart machine's board. Clicks go back to the engine by name.
+#include <QImage>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -16,10 +17,22 @@ class Scorer;
 struct Control;
 class EffectTable;
 
+// A backdrop slot's picture being decoded on another thread.
+struct EarlyPicture {
+  int slot = -1;
+  std::future<QImage> image;
+};
+
+// Starts decoding the picture the menu shows first (MENU1). Decoding it is the longest part of a
+// start; begun before the application object exists, it overlaps the connection to the display
+// and the making of the window. Nothing is started when the slot names no file.
+EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects);
+
 class BoardView : public QWidget {
   Q_OBJECT
  public:
-  BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent = nullptr);
+  // `early`: the first menu picture when its decoding was started already.
+  BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent = nullptr, EarlyPicture early = {});
 
   // Pictures the effects put on the board (imgEffect(0..9), picEffect(1..3)).
   std::array<QPixmap, 10> effectImages;
@@ -70,6 +83,8 @@ class BoardView : public QWidget {
   QPointF Scales() const;
   double Scale() const;
   QPointF Origin() const;
+  // Everything over the static layer: the controls, the segment buttons and the effects.
+  void PaintControls(QPainter& p);
   void PaintControl(QPainter& p, const Control& c);
   void PaintSegmentButtons(QPainter& p);
   void Activate(const std::string& target, bool doubleClick);

@@ -12,6 +12,7 @@
 #include "common/single_instance.h"
 #include "common/titles.h"
 #include "common/window_messages.h"
+#include "scorer/engine/effects/effect_table.h"
 #include "scorer/app/board_view.h"
 #include "scorer/app/first_paint.h"
 #include "scorer/app/scorer_app.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   // stay with the process after every match.
   mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   quiverly::PreferWorkingMediaBackend();
+  // Before the application object: the picture decodes while the display is reached.
+  quiverly::EarlyPicture firstPicture = quiverly::DecodeFirstMenuPicture(quiverly::LoadEffectTable());
   QApplication app(argc, argv);
   probe.Release();
   QApplication::setApplicationName(QStringLiteral("Quiverly"));
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   quiverly::ScorerApp scorer;
+  scorer.TakeFirstMenuPicture(std::move(firstPicture));
   if (!scorer.Start()) return 0;
   quiverly::FirstPaintExit::WatchIfAsked(scorer.View());
   QObject::connect(&scorer, &quiverly::ScorerApp::ended, &app, [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });

@@ -93,7 +93,7 @@ ScorerApp::~ScorerApp() {
 bool ScorerApp::Start() {
   lockKeys_ = CreateLockKeys();
   if (!scorer_->Main()) return false;
-  view_ = new BoardView(*scorer_, LoadEffectTable());
+  view_ = new BoardView(*scorer_, LoadEffectTable(), nullptr, std::move(firstPicture_));
   window_ = std::make_unique<frmMainWindow>(*scorer_, view_);
   effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable(), [this] { return Media(); });
   connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });

@@ -656,7 +656,8 @@ class ScorerWindowTest : public QObject {
   }
 
   // The menu's first layer, drawn ahead on another thread, gives the very pixels of a layer drawn
-  // at the paint; a view of another size than foreseen draws its own.
+  // at the paint, whether its picture was decoded by the view or before it existed; a view of
+  // another size than foreseen, or handed the picture of another slot, draws its own.
   void firstLayerDrawnAheadPaintsTheSame() {
     AppFixture f;
     QVERIFY(f.s().display().fraPlayers.visible);
@@ -664,11 +665,30 @@ class ScorerWindowTest : public QObject {
     BoardView plain(f.s(), LoadEffectTable());
     plain.resize(size);
     const QImage expected = plain.grab().toImage();
-    for (const QSize foreseen : {size, QSize(1280, 720)}) {
-      BoardView ahead(f.s(), LoadEffectTable());
+    struct Case {
+      const char* name;
+      QSize foreseen;
+      int earlySlot;  // -1: the view decodes the picture itself
+    };
+    const Case cases[] = {
+        {"foreseen size", size, -1},
+        {"another size", QSize(1280, 720), -1},
+        {"decoded before the view", size, kSlotMenu1},
+        {"another slot decoded before the view", size, kSlotBack},
+    };
+    for (const Case& c : cases) {
+      EarlyPicture early;
+      if (c.earlySlot == kSlotMenu1) {
+        early = DecodeFirstMenuPicture(LoadEffectTable());
+      } else if (c.earlySlot >= 0) {
+        const QString path = ToQString(LoadEffectTable().GetImagePath(c.earlySlot));
+        early = {c.earlySlot, std::async(std::launch::async, [path] { return QImage(path); })};
+      }
+      BoardView ahead(f.s(), LoadEffectTable(), nullptr, std::move(early));
       ahead.resize(size);
-      ahead.PrepareFirstLayer(foreseen);
-      QVERIFY2(ahead.grab().toImage() == expected, qPrintable(QStringLiteral("foreseen %1x%2").arg(foreseen.width()).arg(foreseen.height())));
+      ahead.PrepareFirstLayer(c.foreseen);
+      QVERIFY2(ahead.grab().toImage() == expected, c.name);
+      QCOMPARE(ahead.Painted(), plain.Painted());
     }
   }
 
