@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <vector>
 
@@ -167,17 +168,53 @@ QRegion BoardView::Refresh() {
   const std::uint64_t revision = scorer_.display().Revision();
   const int menuPicture = scorer_.MenuPicture();
   if (revision == seenRevision_ && menuPicture == seenMenuPicture_) return {};
+  const bool samePicture = menuPicture == seenMenuPicture_;
   seenRevision_ = revision;
   seenMenuPicture_ = menuPicture;
-  // The whole view: a paint limited to the changed controls left stale pixels beside them.
-  update();
-  return QRegion(rect());
+  QRegion changed = ChangedInPlace();
+  if (!samePicture || changed.isEmpty()) changed = QRegion(rect());
+  update(changed);
+  return changed;
+}
+
+QRegion BoardView::ChangedInPlace() {
+  // Only controls that changed where they stood (a text, a colour, a check) are painted again,
+  // each with a margin for its frame's pen and its text's shadow; the paint draws every control
+  // clipped to that, in the usual order, so what lies over or under them stays right. Anything
+  // that moved, appeared or went, a frame, the ranking panel or an effect: the whole view.
+  QRegion region;
+  bool whole = false;
+  std::size_t seen = 0;
+  const double margin = std::ceil(30 * Scale()) + 3;
+  scorer_.display().ForEach([&](const Control& c) {
+    ++seen;
+    const QRect form = FormRect(c);
+    const bool shown = Visible(c);
+    auto [it, fresh] = placed_.try_emplace(c.name, Placed{c.revision, form, shown});
+    Placed& was = it->second;
+    if (fresh || was.revision == c.revision) return;
+    const bool inPlace = was.form == form && was.shown == shown;
+    was = Placed{c.revision, form, shown};
+    if (!shown && inPlace) return;
+    if (!inPlace || c.kind == ControlKind::kFrame || c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture ||
+        c.name == "lblRanking" || c.name == "lblEffect" || c.name == "lblMarkEffect" || c.parent) {
+      whole = true;
+      return;
+    }
+    const QRect r = ToPixels(form.left(), form.top(), form.width(), form.height());
+    const int m = static_cast<int>(margin + r.height() * 0.05);
+    region += r.adjusted(-m, -m, m, m);
+  });
+  if (seen != placed_.size()) whole = true;
+  return whole ? QRegion() : region;
 }
 
 const QPixmap& BoardView::StaticLayer(int backdropSlot, bool boardShown) {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (staticLayer_.size() == pixels && staticSlot_ == backdropSlot && staticShade_ == boardShown) return staticLayer_;
+  layerPart_ = QPixmap();
+  partRect_ = QRect();
   staticSlot_ = backdropSlot;
   staticShade_ = boardShown;
   if (earlyLayer_.valid()) {
@@ -413,7 +450,7 @@ void SetPaintHints(QPainter& p) {
 
 }  // namespace
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   SetPaintHints(p);
   const Display& d = scorer_.display();
@@ -432,7 +469,20 @@ void BoardView::paintEvent(QPaintEvent*) {
   }
   painted_.clear();
   items_.clear();
-  p.drawPixmap(0, 0, StaticLayer(atMenu ? menu : 0, boardShown));
+  const int slot = atMenu ? menu : 0;
+  const QRect area = event->rect();
+  if (staticLayer_.isNull() && staticSlot_ == slot && staticShade_ == boardShown && partRect_.contains(area) &&
+      devicePixelRatioF() == 1.0) {
+    p.drawPixmap(partRect_.topLeft(), layerPart_);
+  } else {
+    p.drawPixmap(0, 0, StaticLayer(slot, boardShown));
+    if (!keepLayer_ && area != rect() && devicePixelRatioF() == 1.0) {
+      // Only this part is painted again while the screen stays up: the rest of the layer goes.
+      layerPart_ = staticLayer_.copy(area);
+      partRect_ = area;
+      staticLayer_ = QPixmap();
+    }
+  }
   PaintControls(p);
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QVideoWidget>
 #include <QtTest>
+#include <functional>
 
 #include "common/ini_file.h"
 #include "common/qt/app_folder.h"
@@ -689,6 +690,46 @@ class ScorerWindowTest : public QObject {
       ahead.PrepareFirstLayer(c.foreseen);
       QVERIFY2(ahead.grab().toImage() == expected, c.name);
       QCOMPARE(ahead.Painted(), plain.Painted());
+    }
+  }
+
+  // A control that changes where it stands is painted again with a margin, not the whole view;
+  // what lies in that part afterwards is what a paint of the whole view gives, also when the
+  // layer under the controls is kept only for that part (the result screen) and painted from it.
+  void changeInPlacePaintsItsPartAsTheWholeWould() {
+    AppFixture f;
+    Display& d = f.s().display();
+    QVERIFY(d.btnStart.Shown());
+    const QSize size(1366, 768);
+    BoardView view(f.s(), LoadEffectTable());
+    view.resize(size);
+    view.Refresh();
+    QImage shown = view.grab().toImage();
+    struct Step {
+      const char* name;
+      bool keepLayer;
+      std::function<void()> change;
+      bool whole;
+    };
+    const std::int32_t colours[] = {0x0000FF, 0x00FF00};
+    const Step steps[] = {
+        {"a button's colour", true, [&] { d.btnStart.SetBackColor(colours[0]); }, false},
+        {"a label's text", true, [&] { d.lblMessage.SetText("CHANGED IN PLACE"); }, false},
+        {"the layer kept in part: first paint", false, [&] { d.btnStart.SetBackColor(colours[1]); }, false},
+        {"the layer kept in part: painted from the part", false, [&] { d.btnStart.SetBackColor(colours[0]); }, false},
+        {"a control that moves", false, [&] { d.btnStart.SetLeft(d.btnStart.left + 120); }, true},
+    };
+    for (const Step& step : steps) {
+      view.KeepStaticLayer(step.keepLayer);
+      step.change();
+      const QRegion region = view.Refresh();
+      QVERIFY2(!region.isEmpty(), step.name);
+      QCOMPARE(region == QRegion(view.rect()), step.whole);
+      // The backing store keeps the last picture; only the region is painted over it.
+      view.render(&shown, region.boundingRect().topLeft(), region);
+      BoardView fresh(f.s(), LoadEffectTable());
+      fresh.resize(size);
+      QVERIFY2(shown == fresh.grab().toImage(), step.name);
     }
   }
 
