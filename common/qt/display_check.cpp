@@ -25,7 +25,12 @@ std::optional<int> InformationOption(int argc, char** argv, const char* program,
   return std::nullopt;
 }
 
-std::optional<std::string> NoDisplayReason(int argc, char** argv) {
+void DisplayProbe::Release() {
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+}
+
+std::optional<std::string> NoDisplayReason(int argc, char** argv, DisplayProbe* probe) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return std::nullopt;
   }
@@ -36,7 +41,12 @@ std::optional<std::string> NoDisplayReason(int argc, char** argv) {
   if (set("QT_QPA_PLATFORM")) return std::nullopt;
   if (set("DISPLAY")) {
     if (::Display* display = XOpenDisplay(nullptr)) {
-      XCloseDisplay(display);
+      if (probe) {
+        probe->Release();
+        probe->display_ = display;
+      } else {
+        XCloseDisplay(display);
+      }
       return std::nullopt;
     }
     // A Wayland session may still serve the windows when its X server is gone.

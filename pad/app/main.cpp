@@ -44,12 +44,14 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "padlink", kHelp)) return *status;
-  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
+  quiverly::DisplayProbe probe;
+  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv, &probe)) {
     std::fprintf(stderr, "padlink: %s; the pad needs a graphical session\n", reason->c_str());
     return 1;
   }
   if (quiverly::AnotherInstanceRuns("PADLINK")) return 0;
   QApplication app(argc, argv);
+  probe.Release();
   QApplication::setApplicationName(QStringLiteral("Padlink"));
   quiverly::KeyCodeMap keys;
   quiverly::LoadKeyCodes(keys);

@@ -3,12 +3,15 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
+#include <chrono>
 #include <vector>
 
 #include "common/key_codes.h"
@@ -121,7 +124,16 @@ void PaintStaticLayer(QPainter& p, QSize size, const QImage& backdrop, bool boar
 
 }  // namespace
 
-BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent)
+EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects) {
+  const QString path = ToQString(effects.GetImagePath(kSlotMenu1));
+  if (path.isEmpty()) return {};
+  // The image plugins are listed here, on the calling thread, so the decoding thread finds the
+  // list made and never looks up Qt's library paths while an application object is being built.
+  QImageReader::supportedImageFormats();
+  return {kSlotMenu1, std::async(std::launch::async, [path] { return QImage(path); })};
+}
+
+BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent, EarlyPicture early)
     : QWidget(parent), scorer_(scorer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -130,7 +142,12 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   const int backdropSlots[3] = {kSlotBack, kSlotMenu1, kSlotMenu2};
   for (int i = 0; i < 3; ++i) backdropPaths_[static_cast<std::size_t>(i)] = ToQString(effects.GetImagePath(backdropSlots[i]));
   // Decoding the menu picture is the longest part of a start; it overlaps the making of the window
-  // and the first paint takes the result.
+  // (begun earlier still when handed in) and the first paint takes the result.
+  if (early.image.valid()) {
+    earlySlot_ = early.slot;
+    earlyBackdrop_ = std::move(early.image);
+    return;
+  }
   const int first = scorer.MenuPicture() == 2 ? 2 : 1;
   if (const QString& path = backdropPaths_[static_cast<std::size_t>(first)]; !path.isEmpty()) {
     earlySlot_ = first;
@@ -151,17 +168,53 @@ QRegion BoardView::Refresh() {
   const std::uint64_t revision = scorer_.display().Revision();
   const int menuPicture = scorer_.MenuPicture();
   if (revision == seenRevision_ && menuPicture == seenMenuPicture_) return {};
+  const bool samePicture = menuPicture == seenMenuPicture_;
   seenRevision_ = revision;
   seenMenuPicture_ = menuPicture;
-  // The whole view: a paint limited to the changed controls left stale pixels beside them.
-  update();
-  return QRegion(rect());
+  QRegion changed = ChangedInPlace();
+  if (!samePicture || changed.isEmpty()) changed = QRegion(rect());
+  update(changed);
+  return changed;
+}
+
+QRegion BoardView::ChangedInPlace() {
+  // Only controls that changed where they stood (a text, a colour, a check) are painted again,
+  // each with a margin for its frame's pen and its text's shadow; the paint draws every control
+  // clipped to that, in the usual order, so what lies over or under them stays right. Anything
+  // that moved, appeared or went, a frame, the ranking panel or an effect: the whole view.
+  QRegion region;
+  bool whole = false;
+  std::size_t seen = 0;
+  const double margin = std::ceil(30 * Scale()) + 3;
+  scorer_.display().ForEach([&](const Control& c) {
+    ++seen;
+    const QRect form = FormRect(c);
+    const bool shown = Visible(c);
+    auto [it, fresh] = placed_.try_emplace(c.name, Placed{c.revision, form, shown});
+    Placed& was = it->second;
+    if (fresh || was.revision == c.revision) return;
+    const bool inPlace = was.form == form && was.shown == shown;
+    was = Placed{c.revision, form, shown};
+    if (!shown && inPlace) return;
+    if (!inPlace || c.kind == ControlKind::kFrame || c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture ||
+        c.name == "lblRanking" || c.name == "lblEffect" || c.name == "lblMarkEffect" || c.parent) {
+      whole = true;
+      return;
+    }
+    const QRect r = ToPixels(form.left(), form.top(), form.width(), form.height());
+    const int m = static_cast<int>(margin + r.height() * 0.05);
+    region += r.adjusted(-m, -m, m, m);
+  });
+  if (seen != placed_.size()) whole = true;
+  return whole ? QRegion() : region;
 }
 
 const QPixmap& BoardView::StaticLayer(int backdropSlot, bool boardShown) {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (staticLayer_.size() == pixels && staticSlot_ == backdropSlot && staticShade_ == boardShown) return staticLayer_;
+  layerPart_ = QPixmap();
+  partRect_ = QRect();
   staticSlot_ = backdropSlot;
   staticShade_ = boardShown;
   if (earlyLayer_.valid()) {
@@ -387,19 +440,55 @@ QRectF PaintRanking(QPainter& p, const QRectF& area, const QString& text, double
 
 }  // namespace
 
-void BoardView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+namespace {
+
+void SetPaintHints(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  painted_.clear();
-  items_.clear();
+}
+
+}  // namespace
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  SetPaintHints(p);
   const Display& d = scorer_.display();
   // The result screen is the board too: only the bare menu shows the menu pictures.
   const bool atMenu = d.fraPlayers.visible && !d.fraEffect.visible && !d.picBackFrame.visible;
   const int menu = scorer_.MenuPicture() == 2 ? 2 : 1;
   const bool boardShown = d.picBackFrame.visible;
-  p.drawPixmap(0, 0, StaticLayer(atMenu ? menu : 0, boardShown));
+  // While the first layer is still being drawn on the other thread, the controls are drawn once
+  // into a scratch picture: the fonts are found and opened, the texts fitted and their glyphs
+  // rendered meanwhile, and the paint that follows the layer takes them from the caches.
+  if (earlyLayer_.valid() && earlyLayer_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    QImage scratch(size(), QPixmap(1, 1).toImage().format());
+    QPainter warm(&scratch);
+    SetPaintHints(warm);
+    PaintControls(warm);
+  }
+  painted_.clear();
+  items_.clear();
+  const int slot = atMenu ? menu : 0;
+  const QRect area = event->rect();
+  if (staticLayer_.isNull() && staticSlot_ == slot && staticShade_ == boardShown && partRect_.contains(area) &&
+      devicePixelRatioF() == 1.0) {
+    p.drawPixmap(partRect_.topLeft(), layerPart_);
+  } else {
+    p.drawPixmap(0, 0, StaticLayer(slot, boardShown));
+    if (!keepLayer_ && area != rect() && devicePixelRatioF() == 1.0) {
+      // Only this part is painted again while the screen stays up: the rest of the layer goes.
+      layerPart_ = staticLayer_.copy(area);
+      partRect_ = area;
+      staticLayer_ = QPixmap();
+    }
+  }
+  PaintControls(p);
+}
+
+void BoardView::PaintControls(QPainter& p) {
+  const Display& d = scorer_.display();
+  const bool boardShown = d.picBackFrame.visible;
   std::vector<const Control*> frames, others, vsPanel;
   d.ForEach([&](const Control& c) {
     if (c.kind == ControlKind::kForm || c.kind == ControlKind::kPicture || c.name == "lblEffect" ||

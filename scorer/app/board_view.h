@@ -1,6 +1,7 @@
 #pragma once
 // Paints the engine's Display: every control at its place in twips, scaled to fill the widget
 // (letterboxed only when the widget is far from the form's shape), in the look of a dart machine's board. Clicks go back to the engine by name.
+#include <QImage>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <future>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quiverly {
@@ -16,10 +18,22 @@ class Scorer;
 struct Control;
 class EffectTable;
 
+// A backdrop slot's picture being decoded on another thread.
+struct EarlyPicture {
+  int slot = -1;
+  std::future<QImage> image;
+};
+
+// Starts decoding the picture the menu shows first (MENU1). Decoding it is the longest part of a
+// start; begun before the application object exists, it overlaps the connection to the display
+// and the making of the window. Nothing is started when the slot names no file.
+EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects);
+
 class BoardView : public QWidget {
   Q_OBJECT
  public:
-  BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent = nullptr);
+  // `early`: the first menu picture when its decoding was started already.
+  BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent = nullptr, EarlyPicture early = {});
 
   // Pictures the effects put on the board (imgEffect(0..9), picEffect(1..3)).
   std::array<QPixmap, 10> effectImages;
@@ -39,8 +53,14 @@ class BoardView : public QWidget {
   // The controls drawn by the last paint, in the order they were drawn.
   const std::vector<std::string>& Painted() const { return painted_; }
   // Schedules one paint when the Display or the menu picture changed since the last call, and
-  // returns the part scheduled (empty: nothing changed).
+  // returns the part scheduled (empty: nothing changed): the controls that changed where they
+  // stand, or the whole view.
   QRegion Refresh();
+  // Whether what lies under the controls (a picture the size of the view) is kept whole between
+  // paints. When not, a paint of a part keeps only that part of it and a paint of the whole view
+  // draws it again: for a screen that stays up with one control changing, as the result screen
+  // does with its blinking button, where the whole picture would only hold memory.
+  void KeepStaticLayer(bool keep) { keepLayer_ = keep; }
   // Starts drawing the menu's first layer for a view of `size` on another thread; the first paint
   // takes it when the view has that size.
   void PrepareFirstLayer(QSize size);
@@ -70,6 +90,8 @@ class BoardView : public QWidget {
   QPointF Scales() const;
   double Scale() const;
   QPointF Origin() const;
+  // Everything over the static layer: the controls, the segment buttons and the effects.
+  void PaintControls(QPainter& p);
   void PaintControl(QPainter& p, const Control& c);
   void PaintSegmentButtons(QPainter& p);
   void Activate(const std::string& target, bool doubleClick);
@@ -78,6 +100,9 @@ class BoardView : public QWidget {
   // Scaling the backdrop smoothly was the dearest part of a paint (on Qt's worker threads, so it
   // showed in the wall time and not in the painting thread's CPU time).
   const QPixmap& StaticLayer(int backdropSlot, bool boardShown);
+  // What changed since the last call where it stands, in pixels; empty when the whole view must
+  // be painted.
+  QRegion ChangedInPlace();
   // The decoded picture of a backdrop slot; null when the slot names no file or it cannot be read.
   QImage ReadBackdrop(int backdropSlot);
 
@@ -89,8 +114,19 @@ class BoardView : public QWidget {
   std::future<QImage> earlyLayer_;
   int earlySlot_ = -1;
   QPixmap staticLayer_;
+  bool keepLayer_ = true;
+  // The part of the layer kept when the whole is not (layerPart_ at partRect_).
+  QPixmap layerPart_;
+  QRect partRect_;
   int staticSlot_ = -1;
   bool staticShade_ = false;
+  // Each control's revision, place and visibility when last looked at by Refresh.
+  struct Placed {
+    std::uint64_t revision = 0;
+    QRect form;
+    bool shown = false;
+  };
+  std::unordered_map<std::string, Placed> placed_;
   std::uint64_t seenRevision_ = 0;
   int seenMenuPicture_ = -1;
   std::string pressed_;

@@ -12,6 +12,7 @@
 #include "common/single_instance.h"
 #include "common/titles.h"
 #include "common/window_messages.h"
+#include "scorer/engine/effects/effect_table.h"
 #include "scorer/app/board_view.h"
 #include "scorer/app/first_paint.h"
 #include "scorer/app/scorer_app.h"
@@ -52,7 +53,9 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
   // Information options end the program before anything needs a display.
   if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "quiverly", kHelp)) return *status;
-  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
+  // The probe's connection stays open until the application has its own (see DisplayProbe).
+  quiverly::DisplayProbe probe;
+  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv, &probe)) {
     std::fprintf(stderr, "quiverly: %s; the scorer needs a graphical session\n", reason->c_str());
     return 1;
   }
@@ -66,7 +69,10 @@ int main(int argc, char** argv) {
   // stay with the process after every match.
   mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   quiverly::PreferWorkingMediaBackend();
+  // Before the application object: the picture decodes while the display is reached.
+  quiverly::EarlyPicture firstPicture = quiverly::DecodeFirstMenuPicture(quiverly::LoadEffectTable());
   QApplication app(argc, argv);
+  probe.Release();
   QApplication::setApplicationName(QStringLiteral("Quiverly"));
   // Without its settings and resources the scorer would be a blank board that takes no dart.
   const quiverly::FolderFindings folder = quiverly::CheckScorerFolder();
@@ -77,6 +83,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   quiverly::ScorerApp scorer;
+  scorer.TakeFirstMenuPicture(std::move(firstPicture));
   if (!scorer.Start()) return 0;
   quiverly::FirstPaintExit::WatchIfAsked(scorer.View());
   QObject::connect(&scorer, &quiverly::ScorerApp::ended, &app, [] { QTimer::singleShot(0, [] { QApplication::quit(); }); });

@@ -93,7 +93,7 @@ ScorerApp::~ScorerApp() {
 bool ScorerApp::Start() {
   lockKeys_ = CreateLockKeys();
   if (!scorer_->Main()) return false;
-  view_ = new BoardView(*scorer_, LoadEffectTable());
+  view_ = new BoardView(*scorer_, LoadEffectTable(), nullptr, std::move(firstPicture_));
   window_ = std::make_unique<frmMainWindow>(*scorer_, view_);
   effects_ = std::make_unique<EffectPlayer>(*scorer_, *this, *view_, LoadEffectTable(), [this] { return Media(); });
   connect(window_.get(), &frmMainWindow::exitRequested, this, [this] { QTimer::singleShot(0, this, &ScorerApp::Exit); });
@@ -164,9 +164,11 @@ void ScorerApp::Mirror() {
     if (d.frmMainWindow.waitPointer) window_->setCursor(Qt::WaitCursor);
     else window_->unsetCursor();
   }
-  // One paint after each step of the engine, of what the step changed.
-  view_->Refresh();
+  // One paint after each step of the engine, of what the step changed. The result screen stays up
+  // with only its start button blinking: the layer under it need not be kept whole meanwhile.
   const bool resultShown = scorer_->match().bResultShown;
+  view_->KeepStaticLayer(!resultShown);
+  view_->Refresh();
   if (resultShown && !resultSeen_) {
     // Once the result screen has been painted: what its drawing freed goes back too.
     QTimer::singleShot(200, this, [] { ReturnFreedMemory(); });

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/window_messages.h"
+#include "scorer/app/board_view.h"
 #include "scorer/app/document_window.h"
 #include "scorer/app/frm_splash.h"
 #include "scorer/app/qt_clock.h"
@@ -19,7 +20,6 @@ class QTimer;
 
 namespace quiverly {
 
-class BoardView;
 class EffectPlayer;
 class LockKeys;
 class MediaOutput;
@@ -31,6 +31,8 @@ class ScorerApp : public QObject, public Host {
   ScorerApp();
   ~ScorerApp() override;
 
+  // The first menu picture, when its decoding was started before the scorer (DecodeFirstMenuPicture).
+  void TakeFirstMenuPicture(EarlyPicture picture) { firstPicture_ = std::move(picture); }
   // Main and the first activation. False when the program ends at once.
   bool Start();
   Scorer& scorer() { return *scorer_; }
@@ -87,6 +89,7 @@ class ScorerApp : public QObject, public Host {
   QtClock clock_;
   QtRandom random_;
   std::unique_ptr<Scorer> scorer_;
+  EarlyPicture firstPicture_;
   BoardView* view_ = nullptr;
   std::unique_ptr<frmMainWindow> window_;
   std::unique_ptr<EffectPlayer> effects_;

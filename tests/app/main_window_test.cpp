@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QVideoWidget>
 #include <QtTest>
+#include <functional>
 
 #include "common/ini_file.h"
 #include "common/qt/app_folder.h"
@@ -656,7 +657,8 @@ class ScorerWindowTest : public QObject {
   }
 
   // The menu's first layer, drawn ahead on another thread, gives the very pixels of a layer drawn
-  // at the paint; a view of another size than foreseen draws its own.
+  // at the paint, whether its picture was decoded by the view or before it existed; a view of
+  // another size than foreseen, or handed the picture of another slot, draws its own.
   void firstLayerDrawnAheadPaintsTheSame() {
     AppFixture f;
     QVERIFY(f.s().display().fraPlayers.visible);
@@ -664,11 +666,70 @@ class ScorerWindowTest : public QObject {
     BoardView plain(f.s(), LoadEffectTable());
     plain.resize(size);
     const QImage expected = plain.grab().toImage();
-    for (const QSize foreseen : {size, QSize(1280, 720)}) {
-      BoardView ahead(f.s(), LoadEffectTable());
+    struct Case {
+      const char* name;
+      QSize foreseen;
+      int earlySlot;  // -1: the view decodes the picture itself
+    };
+    const Case cases[] = {
+        {"foreseen size", size, -1},
+        {"another size", QSize(1280, 720), -1},
+        {"decoded before the view", size, kSlotMenu1},
+        {"another slot decoded before the view", size, kSlotBack},
+    };
+    for (const Case& c : cases) {
+      EarlyPicture early;
+      if (c.earlySlot == kSlotMenu1) {
+        early = DecodeFirstMenuPicture(LoadEffectTable());
+      } else if (c.earlySlot >= 0) {
+        const QString path = ToQString(LoadEffectTable().GetImagePath(c.earlySlot));
+        early = {c.earlySlot, std::async(std::launch::async, [path] { return QImage(path); })};
+      }
+      BoardView ahead(f.s(), LoadEffectTable(), nullptr, std::move(early));
       ahead.resize(size);
-      ahead.PrepareFirstLayer(foreseen);
-      QVERIFY2(ahead.grab().toImage() == expected, qPrintable(QStringLiteral("foreseen %1x%2").arg(foreseen.width()).arg(foreseen.height())));
+      ahead.PrepareFirstLayer(c.foreseen);
+      QVERIFY2(ahead.grab().toImage() == expected, c.name);
+      QCOMPARE(ahead.Painted(), plain.Painted());
+    }
+  }
+
+  // A control that changes where it stands is painted again with a margin, not the whole view;
+  // what lies in that part afterwards is what a paint of the whole view gives, also when the
+  // layer under the controls is kept only for that part (the result screen) and painted from it.
+  void changeInPlacePaintsItsPartAsTheWholeWould() {
+    AppFixture f;
+    Display& d = f.s().display();
+    QVERIFY(d.btnStart.Shown());
+    const QSize size(1366, 768);
+    BoardView view(f.s(), LoadEffectTable());
+    view.resize(size);
+    view.Refresh();
+    QImage shown = view.grab().toImage();
+    struct Step {
+      const char* name;
+      bool keepLayer;
+      std::function<void()> change;
+      bool whole;
+    };
+    const std::int32_t colours[] = {0x0000FF, 0x00FF00};
+    const Step steps[] = {
+        {"a button's colour", true, [&] { d.btnStart.SetBackColor(colours[0]); }, false},
+        {"a label's text", true, [&] { d.lblMessage.SetText("CHANGED IN PLACE"); }, false},
+        {"the layer kept in part: first paint", false, [&] { d.btnStart.SetBackColor(colours[1]); }, false},
+        {"the layer kept in part: painted from the part", false, [&] { d.btnStart.SetBackColor(colours[0]); }, false},
+        {"a control that moves", false, [&] { d.btnStart.SetLeft(d.btnStart.left + 120); }, true},
+    };
+    for (const Step& step : steps) {
+      view.KeepStaticLayer(step.keepLayer);
+      step.change();
+      const QRegion region = view.Refresh();
+      QVERIFY2(!region.isEmpty(), step.name);
+      QCOMPARE(region == QRegion(view.rect()), step.whole);
+      // The backing store keeps the last picture; only the region is painted over it.
+      view.render(&shown, region.boundingRect().topLeft(), region);
+      BoardView fresh(f.s(), LoadEffectTable());
+      fresh.resize(size);
+      QVERIFY2(shown == fresh.grab().toImage(), step.name);
     }
   }
 

@@ -48,12 +48,14 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = quiverly::InformationOption(argc, argv, "boardwire", kHelp)) return *status;
-  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv)) {
+  quiverly::DisplayProbe probe;
+  if (const std::optional<std::string> reason = quiverly::NoDisplayReason(argc, argv, &probe)) {
     std::fprintf(stderr, "boardwire: %s; the driver needs a graphical session\n", reason->c_str());
     return 1;
   }
   if (quiverly::AnotherInstanceRuns("BOARDWIRE")) return 0;
   QApplication app(argc, argv);
+  probe.Release();
   QApplication::setApplicationName(QStringLiteral("Boardwire"));
   QApplication::setQuitOnLastWindowClosed(false);  // the window is hidden unless in debug mode
   const quiverly::UsbIoSettings settings = quiverly::LoadUsbIoSettings();
