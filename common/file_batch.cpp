@@ -116,9 +116,7 @@ bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::p
   struct stat st {};
   if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
   if (S_ISREG(st.st_mode) && Files().Rename(temp, path) == 0) return true;
-  const int saved = errno;
-  Files().Unlink(temp);
-  errno = saved;
+  RemoveKeepingErrno(temp);
   return false;
 }
 

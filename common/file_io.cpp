@@ -76,9 +76,7 @@ std::optional<std::filesystem::path> WriteTempFile(const std::filesystem::path& 
   bool ok = files.Fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && files.Fsync(fd) == 0;
   ok = (files.Close(fd) == 0) && ok;
   if (ok) return std::filesystem::path(std::move(temp));
-  const int saved = errno;
-  files.Unlink(temp);
-  errno = saved;
+  RemoveKeepingErrno(temp);
   return std::nullopt;
 }
 
@@ -91,9 +89,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (syncFolder) files.SyncFolder(path.parent_path());
     return true;
   }
-  const int saved = errno;
-  files.Unlink(*temp);
-  errno = saved;
+  RemoveKeepingErrno(*temp);
   return false;
 }
 
@@ -119,6 +115,12 @@ bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes)
   // flush of the folder makes durable.
   files.SyncFolder(path.parent_path());
   return true;
+}
+
+void RemoveKeepingErrno(const std::filesystem::path& path) {
+  const int saved = errno;
+  Files().Unlink(path);
+  errno = saved;
 }
 
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {

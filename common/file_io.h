@@ -36,6 +36,9 @@ bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes)
 // Both keep errno of the failing call when they return false.
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes a file that a failed write leaves behind, keeping errno of the failure that led here.
+void RemoveKeepingErrno(const std::filesystem::path& path);
+
 // Looks a file up in a folder ignoring the case of its name, for files that were named on a
 // system that does not tell case apart. Returns folder/name when nothing matches.
 std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
