@@ -162,7 +162,8 @@ std::string Scorer::StatsRecordsText(int playerCount) const {
   std::error_code ec;
   std::string text;
   text.reserve(1024 * static_cast<std::size_t>(std::max(playerCount, 1)));
-  if (!std::filesystem::exists(ProgramFile(kStatsFile), ec)) {
+  // The file the lines are appended to, by its exact name.
+  if (!std::filesystem::exists(ProgramFolder() / std::string(kStatsFile), ec)) {
     text += BuildStatsHeader();
     text += kCrLf;
   }

@@ -123,6 +123,22 @@ TEST(MatchRecords, AMatchIsInEveryRecordOnce) {
   EXPECT_NE(r.after.at("HISCORE.ini")->find("[EE__F__]"), std::string::npos);
 }
 
+// The header goes with the file the lines are appended to: a log under another case of its name
+// (brought from a system that does not tell case apart) is not taken for it.
+TEST(MatchRecords, ANewStatisticsLogStartsWithItsHeader) {
+  for (const bool otherCase : {false, true}) {
+    Harness h;
+    if (otherCase) h.home.Write("stats.csv", "HEADER,\r\nOLD LINE\r\n");
+    EndMatch(h);
+    const std::string stats = ReadWholeFile(h.home.path() / "STATS.csv").value_or("");
+    EXPECT_EQ(stats.rfind(BuildStatsHeader() + "\r\n", 0), 0u) << "other case: " << otherCase;
+    EXPECT_NE(stats.find("ANN"), std::string::npos);
+    if (otherCase) {
+      EXPECT_EQ(ReadWholeFile(h.home.path() / "stats.csv"), "HEADER,\r\nOLD LINE\r\n");
+    }
+  }
+}
+
 TEST(MatchRecords, AStopAtAnyFileCallLeavesTheWholeMatchOrNoneOfIt) {
   const Reference r = RunWithoutFaults();
   int completed = 0, undone = 0;
