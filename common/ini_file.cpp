@@ -105,6 +105,23 @@ IniFile::Line IniFile::Classify(std::string raw, std::string text) {
   return line;
 }
 
+namespace {
+
+// Where the line from `pos` ends ("\r\n", "\r" or "\n", or the end of the bytes), with the start
+// of the next line in `next`.
+std::size_t LineEnd(std::string_view bytes, std::size_t pos, std::size_t& next) {
+  const std::size_t end = bytes.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos) {
+    next = bytes.size();
+    return bytes.size();
+  }
+  next = end + 1;
+  if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+  return end;
+}
+
+}  // namespace
+
 IniFile IniFile::Parse(std::string_view bytes) { return Parse(bytes, DetectEncoding(bytes)); }
 
 IniFile IniFile::Parse(std::string_view bytes, TextEncoding encoding) {
@@ -113,14 +130,8 @@ IniFile IniFile::Parse(std::string_view bytes, TextEncoding encoding) {
   std::size_t pos = 0;
   bool first = true;
   while (pos < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", pos);
-    std::size_t next = end;
-    if (end == std::string_view::npos) {
-      end = next = bytes.size();
-    } else {
-      next = end + 1;
-      if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-    }
+    std::size_t next = 0;
+    const std::size_t end = LineEnd(bytes, pos, next);
     std::string_view content = bytes.substr(pos, end - pos);
     if (first && content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
     first = false;
@@ -403,20 +414,9 @@ std::string IniSections::ReplacedSectionBytes(std::string_view part,
   std::size_t size = part.size() + 2;
   for (const auto& [key, value] : entries) size += key.size() + value.size() + 3;
   out.reserve(size);
-  // Lines end at "\r\n", "\r" or "\n", as IniFile::Parse splits them.
-  const auto lineEnd = [&](std::size_t pos, std::size_t& next) {
-    std::size_t end = pos;
-    while (end < part.size() && part[end] != '\r' && part[end] != '\n') ++end;
-    if (end == part.size()) {
-      next = part.size();
-      return part.size();
-    }
-    next = end + 1;
-    if (part[end] == '\r' && next < part.size() && part[next] == '\n') ++next;
-    return end;
-  };
+  // Lines split as IniFile::Parse splits them.
   std::size_t next = 0;
-  lineEnd(0, next);
+  LineEnd(part, 0, next);
   out.append(part.substr(0, next));
   if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
   std::string text;
@@ -428,7 +428,7 @@ std::string IniSections::ReplacedSectionBytes(std::string_view part,
     out += "\r\n";
   }
   for (std::size_t pos = next; pos < part.size(); pos = next) {
-    const std::size_t end = lineEnd(pos, next);
+    const std::size_t end = LineEnd(part, pos, next);
     const std::string_view content = part.substr(pos, end - pos);
     if (content.find_first_not_of(" \t") == std::string_view::npos) out.append(part.substr(pos, next - pos));
   }

@@ -33,6 +33,45 @@ std::string TrimBlanks(std::string_view text);
 // A number of 0..99 as two digits ("07").
 std::string TwoDigits(int n);
 
+// Dates and times as the records show them, written without the C formatter: each part cut to
+// its last `digits` digits and written with at least that many, zero-padded; a negative part keeps
+// its sign (as "%0*d" of the part).
+class DigitWriter {
+ public:
+  DigitWriter() = default;
+  // Writes into its own buffer: used where it is made, never copied.
+  DigitWriter(const DigitWriter&) = delete;
+  DigitWriter& operator=(const DigitWriter&) = delete;
+  DigitWriter& Part(int value, int digits) {
+    int limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    int v = value % limit;
+    if (v < 0) {
+      *at_++ = '-';
+      v = -v;
+      --digits;
+    }
+    char reversed[12];
+    int n = 0;
+    do {
+      reversed[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (n < digits) reversed[n++] = '0';
+    while (n > 0) *at_++ = reversed[--n];
+    return *this;
+  }
+  DigitWriter& Mark(char c) {
+    *at_++ = c;
+    return *this;
+  }
+  std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(at_ - buffer_)); }
+
+ private:
+  char buffer_[48];
+  char* at_ = buffer_;
+};
+
 // Width in bytes of a text written in CP932.
 int Cp932Width(std::string_view text);
 

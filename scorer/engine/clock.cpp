@@ -1,47 +1,10 @@
 #include "scorer/engine/clock.h"
 
 #include <chrono>
-#include <cstdio>
+
+#include "common/text_format.h"
 
 namespace quiverly {
-
-namespace {
-
-// The parts of a time as the texts show them: each cut to its last `digits` digits and written
-// with at least that many, zero-padded; a negative part keeps its sign ("%0*d").
-class DigitWriter {
- public:
-  DigitWriter& Part(int value, int digits) {
-    int limit = 1;
-    for (int i = 0; i < digits; ++i) limit *= 10;
-    int v = value % limit;
-    if (v < 0) {
-      *at_++ = '-';
-      v = -v;
-      --digits;
-    }
-    char reversed[12];
-    int n = 0;
-    do {
-      reversed[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    while (n < digits) reversed[n++] = '0';
-    while (n > 0) *at_++ = reversed[--n];
-    return *this;
-  }
-  DigitWriter& Mark(char c) {
-    *at_++ = c;
-    return *this;
-  }
-  std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(at_ - buffer_)); }
-
- private:
-  char buffer_[48];
-  char* at_ = buffer_;
-};
-
-}  // namespace
 
 std::string LocalDateTime::DateTimeText() const {
   return DigitWriter{}.Part(year, 4).Mark('/').Part(month, 2).Mark('/').Part(day, 2).Mark(' ').Part(hour, 2).Mark(':')

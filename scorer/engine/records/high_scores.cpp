@@ -172,32 +172,14 @@ std::string RankingDateText(const CalendarTime& t) {
   // formatter.
   const bool plain = t.year >= 0 && t.year <= 9999 && t.month >= 0 && t.month <= 99 && t.day >= 0 && t.day <= 99 &&
                      t.hour >= 0 && t.hour <= 99 && t.minute >= 0 && t.minute <= 99 && t.second >= 0 && t.second <= 99;
-  char buffer[64];
   if (!plain) {
+    char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d-%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return buffer;
   }
-  char* out = buffer;
-  const auto put = [&](int v, int digits) {
-    for (int d = digits - 1; d >= 0; --d) {
-      out[d] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    }
-    out += digits;
-  };
-  put(t.year, 4);
-  *out++ = '/';
-  put(t.month, 2);
-  *out++ = '/';
-  put(t.day, 2);
-  *out++ = '-';
-  put(t.hour, 2);
-  *out++ = ':';
-  put(t.minute, 2);
-  *out++ = ':';
-  put(t.second, 2);
-  return std::string(buffer, static_cast<std::size_t>(out - buffer));
+  return DigitWriter{}.Part(t.year, 4).Mark('/').Part(t.month, 2).Mark('/').Part(t.day, 2).Mark('-').Part(t.hour, 2)
+      .Mark(':').Part(t.minute, 2).Mark(':').Part(t.second, 2).Text();
 }
 
 void AssignRanks(std::vector<HighScoreEntry>& entries) {
