@@ -14,7 +14,8 @@ cp -r "$build/bin/." "$work/home/"
   --set GAMETYPE.PLAYERS=1 --set GAMETYPE.INPUTNAME=0 --set BUTTON.SCANTIME=100 --set BUTTON.BUSYTIME=300 \
   /dev/null >/dev/null
 mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home"
+# A cache folder of its own, so the user's is not touched.
+export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home" XDG_CACHE_HOME="$work/cache"
 cat >"$work/match.sh" <<'INNER'
 set -euo pipefail
 scorer=$1 post=$2 title=$3

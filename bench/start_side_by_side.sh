@@ -17,7 +17,9 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$build/bin/." "$work/home/" 2>/dev/null || { mkdir -p "$work/home"; cp -r "$build/bin/." "$work/home/"; }
 "$build/bin/quiverly-script" --home "$work/home" --set WINDOW.NOSPLASH=1 /dev/null >/dev/null
 mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home"
+# A cache folder of its own: the first start (the warm-up below) keeps the menu's layer there, as a
+# player's first start does, and the timed starts take it from there.
+export XDG_RUNTIME_DIR="$work/run" QUIVERLY_HOME="$work/home" XDG_CACHE_HOME="$work/cache"
 
 # Runs inside one X server (or none) so that starting the server is not timed.
 cat >"$work/starts.sh" <<'INNER'

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <thread>
 
+#include "common/byte_codec.h"
 #include "common/message_folder.h"
 
 namespace quiverly {
@@ -22,27 +23,6 @@ constexpr char kMagic[4] = {'Q', 'V', 'M', '1'};
 constexpr std::int64_t kMaxKeyCode = 0xFFFF;
 // A burst larger than this waits for the next turn of the event loop.
 constexpr int kMaxDrainPerCall = 256;
-
-void PutLe(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-std::uint64_t GetLe(std::string_view in, std::size_t at, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) {
-    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])) << (8 * i);
-  }
-  return value;
-}
-
-std::uint64_t Fnv1a64(std::string_view text) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
 
 bool FillAddress(const std::filesystem::path& path, sockaddr_un& addr) {
   std::memset(&addr, 0, sizeof addr);

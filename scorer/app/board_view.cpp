@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/key_codes.h"
+#include "common/picture_cache.h"
 #include "common/qt/app_folder.h"
 #include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
@@ -130,7 +131,7 @@ EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects) {
   // The image plugins are listed here, on the calling thread, so the decoding thread finds the
   // list made and never looks up Qt's library paths while an application object is being built.
   QImageReader::supportedImageFormats();
-  return {kSlotMenu1, std::async(std::launch::async, [path] { return QImage(path); })};
+  return ReadPictureAhead(kSlotMenu1, path, PictureCacheFolder());
 }
 
 BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent, EarlyPicture early)
@@ -150,15 +151,16 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   }
   const int first = scorer.MenuPicture() == 2 ? 2 : 1;
   if (const QString& path = backdropPaths_[static_cast<std::size_t>(first)]; !path.isEmpty()) {
+    EarlyPicture ahead = ReadPictureAhead(first, path, PictureCacheFolder());
     earlySlot_ = first;
-    earlyBackdrop_ = std::async(std::launch::async, [path] { return QImage(path); });
+    earlyBackdrop_ = std::move(ahead.image);
   }
 }
 
 QImage BoardView::ReadBackdrop(int backdropSlot) {
   if (earlyBackdrop_.valid()) {
-    QImage early = earlyBackdrop_.get();
-    if (earlySlot_ == backdropSlot) return early;
+    FirstPicture early = earlyBackdrop_.get();
+    if (earlySlot_ == backdropSlot) return PictureOf(std::move(early));
   }
   const QString& path = backdropPaths_[static_cast<std::size_t>(backdropSlot)];
   return path.isEmpty() ? QImage() : QImage(path);
@@ -238,10 +240,10 @@ void BoardView::PrepareFirstLayer(QSize size) {
   // The format a pixmap of this screen has, so that the layer becomes one without a conversion.
   const QImage::Format format = QPixmap(1, 1).toImage().format();
   earlyLayer_ = std::async(std::launch::async, [decoded = std::move(earlyBackdrop_), size, format]() mutable {
-    QImage layer(size, format);
-    QPainter p(&layer);
-    PaintStaticLayer(p, size, decoded.get(), false);
-    return layer;
+    return FirstLayer(decoded.get(), size, format, [size](QImage& layer, const QImage& picture) {
+      QPainter p(&layer);
+      PaintStaticLayer(p, size, picture, false);
+    });
   });
 }
 

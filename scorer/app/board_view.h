@@ -12,21 +12,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "scorer/app/first_picture.h"
+
 namespace quiverly {
 
 class Scorer;
 struct Control;
 class EffectTable;
 
-// A backdrop slot's picture being decoded on another thread.
-struct EarlyPicture {
-  int slot = -1;
-  std::future<QImage> image;
-};
-
-// Starts decoding the picture the menu shows first (MENU1). Decoding it is the longest part of a
-// start; begun before the application object exists, it overlaps the connection to the display
-// and the making of the window. Nothing is started when the slot names no file.
+// Starts reading the picture the menu shows first (MENU1), or the layer an earlier start drew from
+// it (see first_picture.h). Decoding and drawing it is the longest part of a start; begun before
+// the application object exists, it overlaps the connection to the display and the making of the
+// window. Nothing is started when the slot names no file.
 EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects);
 
 class BoardView : public QWidget {
@@ -110,7 +107,7 @@ class BoardView : public QWidget {
   // BACK, MENU1, MENU2: read when a layer shows them, as the menu shows only one of them.
   std::array<QString, 3> backdropPaths_;
   // The picture the menu shows first, decoded on another thread while the window is being made.
-  std::future<QImage> earlyBackdrop_;
+  std::future<FirstPicture> earlyBackdrop_;
   std::future<QImage> earlyLayer_;
   int earlySlot_ = -1;
   QPixmap staticLayer_;

@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 #include <QVideoWidget>
 #include <QtTest>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "common/ini_file.h"
+#include "common/picture_cache.h"
 #include "common/qt/app_folder.h"
 #include "common/titles.h"
 #include "scorer/app/board_view.h"
@@ -682,8 +685,7 @@ class ScorerWindowTest : public QObject {
       if (c.earlySlot == kSlotMenu1) {
         early = DecodeFirstMenuPicture(LoadEffectTable());
       } else if (c.earlySlot >= 0) {
-        const QString path = ToQString(LoadEffectTable().GetImagePath(c.earlySlot));
-        early = {c.earlySlot, std::async(std::launch::async, [path] { return QImage(path); })};
+        early = ReadPictureAhead(c.earlySlot, ToQString(LoadEffectTable().GetImagePath(c.earlySlot)), {});
       }
       BoardView ahead(f.s(), LoadEffectTable(), nullptr, std::move(early));
       ahead.resize(size);
@@ -691,6 +693,60 @@ class ScorerWindowTest : public QObject {
       QVERIFY2(ahead.grab().toImage() == expected, c.name);
       QCOMPARE(ahead.Painted(), plain.Painted());
     }
+  }
+
+  // The first layer is kept in the cache folder and a later start of the same size takes it from
+  // there: shown as it was kept, and drawn again from the picture when the picture changed, when
+  // the kept file is not whole, or for another size.
+  void firstLayerComesFromTheCacheWhileItsPictureIsUnchanged() {
+    AppFixture f;
+    const QSize size(1366, 768);
+    BoardView plain(f.s(), LoadEffectTable());
+    plain.resize(size);
+    const QImage expected = plain.grab().toImage();
+    QTemporaryDir cache;
+    const std::filesystem::path folder = cache.path().toStdString();
+    const QString picture = ToQString(LoadEffectTable().GetImagePath(kSlotMenu1));
+    const auto shownAtStart = [&](QSize foreseen) {
+      BoardView view(f.s(), LoadEffectTable(), nullptr, ReadPictureAhead(kSlotMenu1, picture, folder));
+      view.resize(size);
+      view.PrepareFirstLayer(foreseen);
+      return view.grab().toImage();
+    };
+    QVERIFY(shownAtStart(size) == expected);
+    const std::optional<PictureSources> sources = CurrentSources(QFile::encodeName(picture).toStdString());
+    QVERIFY(sources);
+    const std::filesystem::path file = MenuLayerCacheFile(folder);
+    QVERIFY(std::filesystem::is_regular_file(file));
+    // A kept layer painted over: what the view shows comes from the cache file.
+    QImage marked = expected.convertToFormat(QPixmap(1, 1).toImage().format());
+    marked.fill(QColor(0x12, 0x34, 0x56));
+    const PixelGeometry geometry{static_cast<std::uint32_t>(marked.width()), static_cast<std::uint32_t>(marked.height()),
+                                 static_cast<std::uint32_t>(marked.bytesPerLine()), static_cast<std::uint32_t>(marked.format())};
+    QVERIFY(WriteCachedPicture(file, *sources, geometry, marked.constBits()));
+    QCOMPARE(shownAtStart(size).pixelColor(5, size.height() / 2), QColor(0x12, 0x34, 0x56));
+    struct Case {
+      const char* name;
+      std::function<void()> change;
+      QSize foreseen;
+    };
+    const Case cases[] = {
+        {"another size", [] {}, QSize(1280, 720)},
+        {"a cache file cut short", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1); }, size},
+        {"the picture changed",
+         [&] {
+           const auto when = std::filesystem::last_write_time(QFile::encodeName(picture).toStdString());
+           std::filesystem::last_write_time(QFile::encodeName(picture).toStdString(), when + std::chrono::seconds(1));
+         },
+         size},
+    };
+    for (const Case& c : cases) {
+      QVERIFY(WriteCachedPicture(file, *sources, geometry, marked.constBits()));
+      c.change();
+      QVERIFY2(shownAtStart(c.foreseen) == expected, c.name);
+    }
+    // The last start drew the layer again and kept it: the next one shows it unchanged.
+    QVERIFY(shownAtStart(size) == expected);
   }
 
   // A control that changes where it stands is painted again with a margin, not the whole view;
