@@ -151,9 +151,8 @@ BoardView::BoardView(Scorer& scorer, const EffectTable& effects, QWidget* parent
   }
   const int first = scorer.MenuPicture() == 2 ? 2 : 1;
   if (const QString& path = backdropPaths_[static_cast<std::size_t>(first)]; !path.isEmpty()) {
-    EarlyPicture ahead = ReadPictureAhead(first, path, PictureCacheFolder());
     earlySlot_ = first;
-    earlyBackdrop_ = std::move(ahead.image);
+    earlyBackdrop_ = ReadPictureAhead(first, path, PictureCacheFolder()).image;
   }
 }
 
