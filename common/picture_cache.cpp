@@ -138,14 +138,15 @@ std::string EncodeCacheHeader(const PictureSources& sources, const PixelGeometry
   return out;
 }
 
-bool ReadCachedPicture(const std::filesystem::path& file, const PictureSources& sources,
-                       const std::function<unsigned char*(const PixelGeometry&)>& buffer) {
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (fd.get() < 0) return false;
+namespace {
+
+// Opens the cache file and reads its header: the descriptor is left at the pixels, whose shape and
+// checksum are given. False when the file is not a whole cache file drawn from `sources`.
+bool ReadHeader(int fd, const PictureSources& sources, PixelGeometry& geometry, std::uint64_t& checksum) {
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::string head(kFixedHeader, '\0');
-  if (!ReadFull(fd.get(), head.data(), head.size()) || head.compare(0, kMagic.size(), kMagic) != 0) return false;
+  if (!ReadFull(fd, head.data(), head.size()) || head.compare(0, kMagic.size(), kMagic) != 0) return false;
   std::size_t at = kMagic.size();
   const std::uint64_t headerBytes = GetLe(head, at, 4);
   const std::uint64_t pathBytes = GetLe(head, at + 4, 4);
@@ -155,17 +156,33 @@ bool ReadCachedPicture(const std::filesystem::path& file, const PictureSources& 
   const FileStamp pictureStamp = GetStamp(head, at);
   const FileStamp programStamp = GetStamp(head, at + kStampBytes);
   at += 2 * kStampBytes;
-  PixelGeometry geometry;
   geometry.width = static_cast<std::uint32_t>(GetLe(head, at, 4));
   geometry.height = static_cast<std::uint32_t>(GetLe(head, at + 4, 4));
   geometry.bytesPerLine = static_cast<std::uint32_t>(GetLe(head, at + 8, 4));
   geometry.format = static_cast<std::uint32_t>(GetLe(head, at + 12, 4));
-  const std::uint64_t checksum = GetLe(head, at + 16, 8);
+  checksum = GetLe(head, at + 16, 8);
   if (pictureStamp != sources.pictureStamp || programStamp != sources.programStamp || !Sane(geometry) ||
       static_cast<std::uint64_t>(st.st_size) != headerBytes + geometry.Bytes())
     return false;
   std::string path(pathBytes, '\0');
-  if (!ReadFull(fd.get(), path.data(), path.size()) || path != sources.picture) return false;
+  return ReadFull(fd, path.data(), path.size()) && path == sources.picture;
+}
+
+}  // namespace
+
+bool CachedPictureIsOf(const std::filesystem::path& file, const PictureSources& sources) {
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  PixelGeometry geometry;
+  std::uint64_t checksum = 0;
+  return ReadHeader(fd.get(), sources, geometry, checksum);
+}
+
+bool ReadCachedPicture(const std::filesystem::path& file, const PictureSources& sources,
+                       const std::function<unsigned char*(const PixelGeometry&)>& buffer) {
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  PixelGeometry geometry;
+  std::uint64_t checksum = 0;
+  if (!ReadHeader(fd.get(), sources, geometry, checksum)) return false;
   unsigned char* into = buffer(geometry);
   return into != nullptr && ReadFull(fd.get(), into, geometry.Bytes()) &&
          PixelChecksum(into, geometry.Bytes()) == checksum;

@@ -66,6 +66,10 @@ std::filesystem::path MenuLayerCacheFile(const std::filesystem::path& folder);
 bool ReadCachedPicture(const std::filesystem::path& file, const PictureSources& sources,
                        const std::function<unsigned char*(const PixelGeometry&)>& buffer);
 
+// Whether the file's header is whole and names `sources`, its size that of its pixels; the
+// pixels themselves are not read.
+bool CachedPictureIsOf(const std::filesystem::path& file, const PictureSources& sources);
+
 // Writes the cache file (its folder made when missing). False, with nothing left behind, when it
 // cannot be written whole.
 bool WriteCachedPicture(const std::filesystem::path& file, const PictureSources& sources, const PixelGeometry& geometry,

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,9 +127,6 @@ void PaintStaticLayer(QPainter& p, QSize size, const QImage& backdrop, bool boar
 EarlyPicture DecodeFirstMenuPicture(const EffectTable& effects) {
   const QString path = ToQString(effects.GetImagePath(kSlotMenu1));
   if (path.isEmpty()) return {};
-  // The image plugins are listed here, on the calling thread, so the decoding thread finds the
-  // list made and never looks up Qt's library paths while an application object is being built.
-  QImageReader::supportedImageFormats();
   return ReadPictureAhead(kSlotMenu1, path, PictureCacheFolder());
 }
 

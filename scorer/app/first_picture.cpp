@@ -1,6 +1,7 @@
 #include "scorer/app/first_picture.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace quiverly {
 namespace {
@@ -19,34 +20,40 @@ QImage ReadCachedLayer(const std::filesystem::path& file, const PictureSources& 
   return read ? layer : QImage();
 }
 
+// The picture as read ahead, or decoded now when the cached layer was read instead.
+QImage DecodedPicture(FirstPicture& first) {
+  return first.picture.isNull() ? QImage(first.path) : std::move(first.picture);
+}
+
 }  // namespace
 
 EarlyPicture ReadPictureAhead(int slot, const QString& path, const std::filesystem::path& cacheFolder) {
-  return {slot, std::async(std::launch::async, [path, cacheFolder] {
-            FirstPicture first;
-            first.path = path;
-            if (!cacheFolder.empty()) {
-              const std::filesystem::path file = QFile::encodeName(path).toStdString();
-              first.sources = CurrentSources(file);
-              if (first.sources) {
-                first.cacheFile = MenuLayerCacheFile(cacheFolder);
-                first.layer = ReadCachedLayer(first.cacheFile, *first.sources);
-                if (!first.layer.isNull()) return first;
-              }
-            }
-            first.picture = QImage(path);
-            return first;
+  FirstPicture first;
+  first.path = path;
+  if (!cacheFolder.empty()) {
+    first.sources = CurrentSources(QFile::encodeName(path).toStdString());
+    first.cacheFile = MenuLayerCacheFile(cacheFolder);
+  }
+  const bool cached = first.sources && CachedPictureIsOf(first.cacheFile, *first.sources);
+  // Decoding looks through Qt's image plugins. They are listed here, on the calling thread, so
+  // the reading thread finds the list made and never looks up Qt's library paths while an
+  // application object is being built. A layer from the cache needs no plugin: a cached layer that
+  // cannot be read after all leaves the picture to be decoded where the layer is drawn.
+  if (!cached) QImageReader::supportedImageFormats();
+  return {slot, std::async(std::launch::async, [first = std::move(first), cached]() mutable {
+            if (cached) first.layer = ReadCachedLayer(first.cacheFile, *first.sources);
+            else first.picture = QImage(first.path);
+            return std::move(first);
           })};
 }
 
 QImage FirstLayer(FirstPicture first, QSize size, QImage::Format format, const LayerPainter& paint) {
   if (!first.layer.isNull() && first.layer.size() == size && first.layer.format() == format) return first.layer;
-  const bool fromCache = !first.layer.isNull();
   first.layer = QImage();
-  QImage picture = fromCache ? QImage(first.path) : std::move(first.picture);
+  const QImage picture = DecodedPicture(first);
   QImage layer(size, format);
   paint(layer, picture);
-  // Kept only when drawn from a picture, and so from the files the stamps name.
+  // Kept only when drawn from the picture, and so from the files the stamps name.
   if (first.sources && !picture.isNull() && !layer.isNull()) {
     const PixelGeometry geometry{static_cast<std::uint32_t>(layer.width()), static_cast<std::uint32_t>(layer.height()),
                                  static_cast<std::uint32_t>(layer.bytesPerLine()), static_cast<std::uint32_t>(layer.format())};
@@ -55,8 +62,6 @@ QImage FirstLayer(FirstPicture first, QSize size, QImage::Format format, const L
   return layer;
 }
 
-QImage PictureOf(FirstPicture first) {
-  return first.picture.isNull() && !first.layer.isNull() ? QImage(first.path) : std::move(first.picture);
-}
+QImage PictureOf(FirstPicture first) { return DecodedPicture(first); }
 
 }  // namespace quiverly

@@ -17,7 +17,7 @@ namespace quiverly {
 
 struct FirstPicture {
   QString path;
-  QImage picture;  // decoded; null when a cached layer was found instead
+  QImage picture;  // decoded; null when the cached layer was read instead
   QImage layer;    // the layer an earlier start drew from the picture, at that start's size
   std::optional<PictureSources> sources;  // none: not cached
   std::filesystem::path cacheFile;
@@ -40,7 +40,7 @@ using LayerPainter = std::function<void(QImage& layer, const QImage& picture)>;
 // (decoded now when only a layer of another size was found) and kept in the cache.
 QImage FirstLayer(FirstPicture first, QSize size, QImage::Format format, const LayerPainter& paint);
 
-// The decoded picture: as read, or decoded now when a cached layer was read instead.
+// The decoded picture: as read ahead, or decoded now when the cached layer was read instead.
 QImage PictureOf(FirstPicture first);
 
 }  // namespace quiverly

@@ -697,7 +697,7 @@ class ScorerWindowTest : public QObject {
 
   // The first layer is kept in the cache folder and a later start of the same size takes it from
   // there: shown as it was kept, and drawn again from the picture when the picture changed, when
-  // the kept file is not whole, or for another size.
+  // the kept file is not whole or its pixels not as written, or for another size.
   void firstLayerComesFromTheCacheWhileItsPictureIsUnchanged() {
     AppFixture f;
     const QSize size(1366, 768);
@@ -733,6 +733,14 @@ class ScorerWindowTest : public QObject {
     const Case cases[] = {
         {"another size", [] {}, QSize(1280, 720)},
         {"a cache file cut short", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1); }, size},
+        {"a cached pixel changed on the disk",
+         [&] {
+           QFile changed(QString::fromStdString(file.string()));
+           QVERIFY(changed.open(QIODevice::ReadWrite));
+           QVERIFY(changed.seek(changed.size() - 1));
+           QVERIFY(changed.write("\x01", 1) == 1);
+         },
+         size},
         {"the picture changed",
          [&] {
            const auto when = std::filesystem::last_write_time(QFile::encodeName(picture).toStdString());

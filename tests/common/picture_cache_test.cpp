@@ -50,6 +50,7 @@ TEST(PictureCache, KeepsThePixelsOfTheirSourcesAndNothingElse) {
   ASSERT_TRUE(WriteCachedPicture(file, kept.sources, kept.geometry, kept.pixels.data()));
   const ReadBack back = Read(file, kept.sources);
   ASSERT_TRUE(back.ok);
+  EXPECT_TRUE(CachedPictureIsOf(file, kept.sources));
   EXPECT_EQ(back.geometry, kept.geometry);
   EXPECT_EQ(back.pixels, kept.pixels);
   // Written under a name of its own and renamed: nothing else is left in the folder.
@@ -73,6 +74,7 @@ TEST(PictureCache, KeepsThePixelsOfTheirSourcesAndNothingElse) {
     const ReadBack r = Read(file, sources);
     EXPECT_FALSE(r.ok) << c.name;
     EXPECT_FALSE(r.asked) << c.name;
+    EXPECT_FALSE(CachedPictureIsOf(file, sources)) << c.name;
   }
 }
 
@@ -82,7 +84,8 @@ TEST(PictureCache, AFileThatIsNotWholeOrNotOursIsNotUsed) {
   const fs::path file = tmp.File("menu-layer.pixels");
   const std::string header = EncodeCacheHeader(kept.sources, kept.geometry, PixelChecksum(kept.pixels.data(), kept.pixels.size()));
   const std::string whole = header + std::string(kept.pixels.begin(), kept.pixels.end());
-  // Only a file of the right size with a good header has its pixels read, into the buffer asked.
+  // Only a file of the right size with a good header has its pixels read, into the buffer asked;
+  // the header alone cannot tell a changed pixel.
   struct Case {
     const char* name;
     std::string bytes;
@@ -112,6 +115,7 @@ TEST(PictureCache, AFileThatIsNotWholeOrNotOursIsNotUsed) {
     const ReadBack r = Read(file, kept.sources);
     EXPECT_FALSE(r.ok) << c.name;
     EXPECT_EQ(r.asked, c.pixelsRead) << c.name;
+    EXPECT_EQ(CachedPictureIsOf(file, kept.sources), c.pixelsRead) << c.name;
   }
   // Not a file at all.
   fs::remove(file);
