@@ -110,33 +110,43 @@ bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
 }
 
 // The temporary file was whole on disk before the journal named it, so when it is gone it was
-// already renamed into place.
-bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::path& path, const FileChange& change) {
+// already renamed into place. One this batch has just written is known to be there.
+bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::path& path, const FileChange& change,
+                   bool justWritten) {
   const std::filesystem::path temp = folder / change.bytes;
-  struct stat st {};
-  if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
-  if (S_ISREG(st.st_mode) && Files().Rename(temp, path) == 0) return true;
+  if (!justWritten) {
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) {
+      RemoveKeepingErrno(temp);
+      return false;
+    }
+  }
+  if (Files().Rename(temp, path) == 0) return true;
   RemoveKeepingErrno(temp);
   return false;
 }
 
-// A replacement's new name is flushed with the folder once all are made.
-bool Apply(const std::filesystem::path& folder, const FileChange& change) {
+// A replacement's new name is flushed with the folder once all are made. justWritten: the
+// changes of a batch being made now, rather than of a journal found at the start.
+bool Apply(const std::filesystem::path& folder, const FileChange& change, bool justWritten) {
   const std::filesystem::path path = folder / change.name;
   switch (change.kind) {
-    case FileChange::Kind::kAppend: return ApplyAppend(path, change);
-    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, path, change);
+    case FileChange::Kind::kAppend:
+      // A batch being made looks at the file's size through the descriptor of its append.
+      return justWritten ? AppendWholeOnce(path, change.baseSize, change.bytes) : ApplyAppend(path, change);
+    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, path, change, justWritten);
     case FileChange::Kind::kReplace: break;
   }
   return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);
 }
 
 std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std::filesystem::path& journal,
-                                  const std::vector<FileChange>& changes) {
+                                  const std::vector<FileChange>& changes, bool justWritten) {
   std::vector<std::string> failed;
   bool renamed = false;
   for (const FileChange& change : changes) {
-    if (!Apply(folder, change)) failed.push_back(change.name);
+    if (!Apply(folder, change, justWritten)) failed.push_back(change.name);
     else renamed = renamed || change.kind != FileChange::Kind::kAppend;
   }
   // The journal may go only once the new names are on disk.
@@ -154,8 +164,11 @@ FileChange PlanReplace(std::string_view name, std::string bytes) {
 }
 
 FileChange PlanAppend(const std::filesystem::path& folder, std::string_view name, std::string bytes) {
-  return FileChange{FileChange::Kind::kAppend, std::string(name), std::move(bytes),
-                    FileSize(folder / std::string(name))};
+  return PlanAppend(name, std::move(bytes), FileSize(folder / std::string(name)));
+}
+
+FileChange PlanAppend(std::string_view name, std::string bytes, std::uint64_t baseSize) {
+  return FileChange{FileChange::Kind::kAppend, std::string(name), std::move(bytes), baseSize};
 }
 
 std::string EncodeJournal(const std::vector<FileChange>& changes) {
@@ -254,7 +267,7 @@ std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, co
     for (const std::filesystem::path& temp : temps) Files().Unlink(temp);
     return names;
   }
-  std::vector<std::string> notMade = ApplyAll(folder, journal, planned);
+  std::vector<std::string> notMade = ApplyAll(folder, journal, planned, /*justWritten=*/true);
   failed.insert(failed.end(), notMade.begin(), notMade.end());
   // In the order of the changes.
   std::vector<std::string> ordered;
@@ -278,7 +291,7 @@ std::vector<std::string> CompletePendingBatch(const std::filesystem::path& folde
     Files().Unlink(journal);
     return {};
   }
-  return ApplyAll(folder, journal, changes);
+  return ApplyAll(folder, journal, changes, /*justWritten=*/false);
 }
 
 void RemoveStaleTempFiles(const std::filesystem::path& folder, const std::vector<std::string>& names) {

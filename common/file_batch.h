@@ -37,6 +37,8 @@ struct FileChange {
 FileChange PlanReplace(std::string_view name, std::string bytes);
 // Notes the file's present size (0 when it does not exist).
 FileChange PlanAppend(const std::filesystem::path& folder, std::string_view name, std::string bytes);
+// With the file's present size known to the caller.
+FileChange PlanAppend(std::string_view name, std::string bytes, std::uint64_t baseSize);
 
 // Makes the changes as one unit. Returns the names of the files whose change was not kept, in
 // the order of the changes; when the journal cannot be written nothing is changed and every

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -123,14 +125,37 @@ void RemoveKeepingErrno(const std::filesystem::path& path) {
   errno = saved;
 }
 
-bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
-  FileLayer& files = Files();
-  int fd = files.OpenAppend(path);
-  if (fd < 0) return false;
+namespace {
+
+// Up to want bytes of the file from offset; fewer when the file is shorter.
+std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  in.seekg(static_cast<std::streamoff>(offset));
+  if (!in) return {};
+  std::string out(want, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return out;
+}
+
+// The append of AppendWhole on an open descriptor; with baseSize, what the file holds past it
+// of the bytes is not appended again.
+bool AppendOpened(FileLayer& files, int fd, const std::filesystem::path& path, std::string_view bytes,
+                  std::optional<std::uint64_t> baseSize) {
   struct stat before {};
   if (::fstat(fd, &before) != 0) {
     files.Close(fd);
     return false;
+  }
+  const std::uint64_t size = static_cast<std::uint64_t>(before.st_size);
+  if (baseSize && size > *baseSize) {
+    const std::size_t there = static_cast<std::size_t>(std::min<std::uint64_t>(size - *baseSize, bytes.size()));
+    if (ReadRange(path, *baseSize, there) == bytes.substr(0, there)) bytes.remove_prefix(there);
+  }
+  if (bytes.empty()) {
+    files.Close(fd);
+    return true;
   }
   errno = 0;
   bool ok = WriteAll(fd, bytes) && files.Fsync(fd) == 0;
@@ -143,6 +168,20 @@ bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
   files.Close(fd);
   errno = error;
   return ok;
+}
+
+}  // namespace
+
+bool AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
+  FileLayer& files = Files();
+  const int fd = files.OpenAppend(path);
+  return fd >= 0 && AppendOpened(files, fd, path, bytes, std::nullopt);
+}
+
+bool AppendWholeOnce(const std::filesystem::path& path, std::uint64_t baseSize, std::string_view bytes) {
+  FileLayer& files = Files();
+  const int fd = files.OpenAppend(path);
+  return fd >= 0 && AppendOpened(files, fd, path, bytes, baseSize);
 }
 
 std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 // File writes that a crash or a full disk cannot leave half done.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes)
 // is cut back to its old length, so a record is either all there or not there at all.
 // Both keep errno of the failing call when they return false.
 bool AppendWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// As AppendWhole, for bytes that belong where the file ended at baseSize and may be there
+// already, all or their first part: only what is not there yet is appended. The file's size is
+// taken from the descriptor the append goes through.
+bool AppendWholeOnce(const std::filesystem::path& path, std::uint64_t baseSize, std::string_view bytes);
 
 // Removes a file that a failed write leaves behind, keeping errno of the failure that led here.
 void RemoveKeepingErrno(const std::filesystem::path& path);

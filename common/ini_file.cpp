@@ -110,8 +110,10 @@ namespace {
 // Where the line from `pos` ends ("\r\n", "\r" or "\n", or the end of the bytes), with the start
 // of the next line in `next`.
 std::size_t LineEnd(std::string_view bytes, std::size_t pos, std::size_t& next) {
-  const std::size_t end = bytes.find_first_of("\r\n", pos);
-  if (end == std::string_view::npos) {
+  // A plain scan: the library's find_first_of looks each byte up in the set with a call.
+  std::size_t end = pos;
+  while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+  if (end >= bytes.size()) {
     next = bytes.size();
     return bytes.size();
   }

@@ -1,4 +1,6 @@
 // The records of a match: STATS.csv, tmp.txt and log.txt.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -116,8 +118,14 @@ void Scorer::WriteResults(bool writeStats) {
   if (rankingsLost_) lost.emplace_back(kHighScoreFile);
   pendingRankings_.reset();
   rankingsLost_ = false;
-  if (writeStats && !match_.bNonStdRounds && !match_.bHandicap)
-    changes.push_back(PlanAppend(folder, kStatsFile, EncodeFileText(StatsRecordsText(match_.iPlayerMax), TextEncoding::kCp932)));
+  if (writeStats && !match_.bNonStdRounds && !match_.bHandicap) {
+    // One look at the file tells whether the lines need the header and where they go.
+    struct stat st {};
+    const bool there = ::stat((folder / std::string(kStatsFile)).c_str(), &st) == 0;
+    const std::uint64_t size = there && S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    changes.push_back(PlanAppend(
+        kStatsFile, EncodeFileText(StatsRecordsText(match_.iPlayerMax, /*withHeader=*/!there), TextEncoding::kCp932), size));
+  }
   if (!settings_.On(Setting::kRemove)) changes.push_back(PlanAppend(folder, kLogFile, bytes));
   changes.push_back(PlanReplace(kTmpFile, std::move(bytes)));
   for (std::string& name : CommitFileBatch(folder, changes)) lost.push_back(std::move(name));
@@ -159,11 +167,15 @@ void Scorer::AppendStatsLine(std::string& text, int player) const {
 }
 
 std::string Scorer::StatsRecordsText(int playerCount) const {
+  // The file the lines are appended to, by its exact name.
   std::error_code ec;
+  return StatsRecordsText(playerCount, !std::filesystem::exists(ProgramFolder() / std::string(kStatsFile), ec));
+}
+
+std::string Scorer::StatsRecordsText(int playerCount, bool withHeader) const {
   std::string text;
   text.reserve(1024 * static_cast<std::size_t>(std::max(playerCount, 1)));
-  // The file the lines are appended to, by its exact name.
-  if (!std::filesystem::exists(ProgramFolder() / std::string(kStatsFile), ec)) {
+  if (withHeader) {
     text += BuildStatsHeader();
     text += kCrLf;
   }

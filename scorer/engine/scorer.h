@@ -185,6 +185,7 @@ class Scorer final : public MatchContext {
   bool Simulation() const { return simulation_; }
   // The STATS.csv lines of the match (with the header when the file does not exist yet).
   std::string StatsRecordsText(int playerCount) const;
+  std::string StatsRecordsText(int playerCount, bool withHeader) const;
   // The rankings as the match leaves HISCORE.ini, written with the match's other records;
   // nothing when the file could not be read (the rankings of the match are then not kept).
   void StageRankings(std::optional<std::string> bytes);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/file_io.h"
+#include "common/program_folder.h"
 
 namespace quiverly {
 namespace {
@@ -40,8 +41,12 @@ void HighScoreStore::Forget() {
 }
 
 bool HighScoreStore::Refresh() {
-  const std::filesystem::path path = IniPath(kHighScoreFile);
-  const std::optional<Stamp> stamp = StampOf(path);
+  // The file under its exact name is looked at once: its stamp also tells that it is there. Only
+  // when it is not is the name looked for in another case.
+  const std::filesystem::path exact = ProgramFolder() / std::string(kHighScoreFile);
+  std::optional<Stamp> stamp = StampOf(exact);
+  const std::filesystem::path path = stamp ? exact : IniPath(kHighScoreFile);
+  if (!stamp && path != exact) stamp = StampOf(path);
   // Entries handed out but not known to be saved are not trusted: the file says what holds.
   if (loaded_ && !awaitingSave_ && path == path_ && stamp == stamp_) return readable_;
   Forget();
