@@ -17,6 +17,7 @@
 #include "common/file_batch.h"
 #include "common/file_io.h"
 #include "common/file_layer.h"
+#include "common/late_close.h"
 #include "common/program_folder.h"
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
@@ -388,6 +389,56 @@ TEST(MatchRecords, AJournalFoundAtStartIsCompleted) {
     EXPECT_EQ(ReadWholeFile(folder.File("log.txt")), "LOG\nB\r\n");
     EXPECT_TRUE(Leftovers(folder.path()).empty());
   }
+}
+
+// An append lands once at the end the file had when it was planned, also when the file changed
+// in between: what it already holds of the bytes there is not appended again.
+TEST(MatchRecords, ABatchAppendsOnlyWhatTheFileDoesNotHoldYet) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  // Planned at "LOG\n" (base 4), appending "B1\r\n".
+  const std::vector<Case> cases = {
+      {"file as planned", "LOG\n", "LOG\nB1\r\n"},
+      {"bytes all there already", "LOG\nB1\r\n", "LOG\nB1\r\n"},
+      {"first part there", "LOG\nB1", "LOG\nB1\r\n"},
+      {"other bytes past the end", "LOG\nXY", "LOG\nXYB1\r\n"},
+      {"file cut shorter", "LO", "LOB1\r\n"},
+      {"file gone", "", "B1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    if (!c.before.empty()) folder.Write("log.txt", c.before);
+    EXPECT_TRUE(CommitFileBatch(folder.path(), {PlanAppend("log.txt", "B1\r\n", 4)}).empty());
+    EXPECT_EQ(ReadWholeFile(folder.File("log.txt")), c.after);
+    EXPECT_TRUE(Leftovers(folder.path()).empty());
+  }
+}
+
+// The files a batch replaces and its journal are held open across their rename and removal and
+// closed on the closing thread: none of those descriptors stays open afterwards.
+TEST(MatchRecords, ABatchLeavesNoDescriptorOpen) {
+  const auto openDescriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  test::TempFolder folder;
+  folder.Write("tmp.txt", "OLD\r\n");
+  folder.Write("log.txt", "LOG\n");
+  WaitForLateCloses();
+  const auto before = openDescriptors();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(CommitFileBatch(folder.path(), {PlanReplace("tmp.txt", "NEW\r\n"),
+                                                PlanAppend(folder.path(), "log.txt", "B\r\n")})
+                    .empty());
+  }
+  WaitForLateCloses();
+  EXPECT_EQ(openDescriptors(), before);
+  EXPECT_EQ(ReadWholeFile(folder.File("tmp.txt")), "NEW\r\n");
+  EXPECT_EQ(ReadWholeFile(folder.File("log.txt")), "LOG\nB\r\nB\r\nB\r\n");
+  EXPECT_TRUE(Leftovers(folder.path()).empty());
 }
 
 TEST(MatchRecords, StartUpRemovesOnlyItsOwnStaleTemporaryFiles) {

@@ -105,6 +105,11 @@ std::string ArrangeHints::Hint(int iDartsThrown, int iLeft, bool bDoubleOut, boo
                 kArrangeMaxDarts - iDartsThrown)[static_cast<std::size_t>(iLeft)];
 }
 
+void ArrangeHints::Prepare(bool bDoubleOut, bool bMasterOut, bool bFatBull, bool bNoBull) const {
+  for (int dartsLeft = 1; dartsLeft <= kArrangeMaxDarts; ++dartsLeft)
+    RowFor(BullOf(bFatBull, bNoBull), FinishOf(bDoubleOut, bMasterOut), dartsLeft);
+}
+
 std::string GetArrangeHint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull,
                            bool bNoBull) {
   if (iLeft > kArrangeMaxLeft || iDartsThrown < 0 || iDartsThrown >= kArrangeMaxDarts) return "";

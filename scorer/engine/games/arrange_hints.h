@@ -41,6 +41,9 @@ class ArrangeHints {
   explicit ArrangeHints(std::shared_ptr<const IniFile> file);
   // What ArrangeHintIn gives for the file.
   std::string Hint(int iDartsThrown, int iLeft, bool bDoubleOut, bool bMasterOut, bool bFatBull, bool bNoBull) const;
+  // Makes the hints of one rule for every number of darts left now, so that a match's first
+  // darts under that rule do not make them.
+  void Prepare(bool bDoubleOut, bool bMasterOut, bool bFatBull, bool bNoBull) const;
 
  private:
   static constexpr std::size_t kRows = 3 * 3 * kArrangeMaxDarts;

@@ -98,6 +98,9 @@ void ZeroOneGame::NewMatch() {
   m.iPlayerNum = 1;
   m.iDartCount = 0;
   m.bFatBull = d.chkOption[0].checked;
+  // The finishing hints of the players' rules are made now rather than at their first darts.
+  if (hints_)
+    for (int p = 1; p <= m.iPlayerMax; ++p) hints_->Prepare(z_.bDblOut[p], z_.bMstOut[p], m.bFatBull, NoBull(p));
   z_.iDefScore = kind.defScore;
   m.iMaxRound = kind.defRounds;
   for (int j = 1; j <= 4; ++j) {
