@@ -149,13 +149,13 @@ bool AppendOpened(FileLayer& files, int fd, const std::filesystem::path& path, s
     return false;
   }
   const std::uint64_t size = static_cast<std::uint64_t>(before.st_size);
-  if (baseSize && size > *baseSize) {
+  if (baseSize && size > *baseSize && !bytes.empty()) {
     const std::size_t there = static_cast<std::size_t>(std::min<std::uint64_t>(size - *baseSize, bytes.size()));
     if (ReadRange(path, *baseSize, there) == bytes.substr(0, there)) bytes.remove_prefix(there);
-  }
-  if (bytes.empty()) {
-    files.Close(fd);
-    return true;
+    if (bytes.empty()) {
+      files.Close(fd);
+      return true;
+    }
   }
   errno = 0;
   bool ok = WriteAll(fd, bytes) && files.Fsync(fd) == 0;
