@@ -13,7 +13,6 @@
 #include "common/file_layer.h"
 #include "common/ini_file.h"
 #include "common/key_codes.h"
-#include "common/late_close.h"
 #include "common/program_folder.h"
 #include "scorer/engine/quiet_host.h"
 #include "scorer/engine/scorer.h"
@@ -59,13 +58,11 @@ std::string FullRankings(int sections) {
   return text;
 }
 
-std::int64_t CpuNs(clockid_t clock) {
+std::int64_t ThreadCpuNs() {
   timespec t{};
-  clock_gettime(clock, &t);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
-std::int64_t ThreadCpuNs() { return CpuNs(CLOCK_THREAD_CPUTIME_ID); }
-std::int64_t ProcessCpuNs() { return CpuNs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // A scorer on the virtual clock over a program folder on the disk.
 class Bench {
@@ -229,9 +226,7 @@ void CutBack(const fs::path& file, std::uintmax_t size) {
 // The match end: the last dart of a Count-Up (results, rankings, the records written with their
 // fsyncs), and apart from it the result screen closed by START. Argument: full rankings in
 // HISCORE.ini (0: no file at all). Counters per match end: the CPU in all, the CPU besides the
-// flushes, and the CPU of the program's own work besides every file-system call of the layer, all
-// of the scorer's thread; and apart the CPU of the process's other threads until the files that
-// went are freed on the closing thread (common/late_close.h), with the process's sum.
+// flushes, and the CPU of the program's own work besides every file-system call of the layer.
 void MatchEnd(benchmark::State& state, bool close) {
   const int sections = static_cast<int>(state.range(0));
   Bench b(kCountUp, 4);
@@ -256,7 +251,7 @@ void MatchEnd(benchmark::State& state, bool close) {
   const std::uintmax_t statsSize = fs::file_size(stats), logSize = fs::file_size(log);
   SyncCounter counter;
   ScopedFileLayer inForce(counter);
-  std::int64_t cpuNs = 0, syncCpuNs = 0, otherCpuNs = 0, syncs = 0, offThreadNs = 0;
+  std::int64_t cpuNs = 0, syncCpuNs = 0, otherCpuNs = 0, syncs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     setRankings();
@@ -267,15 +262,9 @@ void MatchEnd(benchmark::State& state, bool close) {
     if (close && s.match().iPlayerNum != 0) std::abort();
     counter.Reset();
     state.ResumeTiming();
-    const std::int64_t process0 = ProcessCpuNs();
     const std::int64_t cpu0 = ThreadCpuNs();
     TimedMatchEnd(b, close);
     cpuNs += ThreadCpuNs() - cpu0;
-    state.PauseTiming();
-    WaitForLateCloses();
-    const std::int64_t thread1 = ThreadCpuNs();
-    offThreadNs += (ProcessCpuNs() - process0) - (thread1 - cpu0);
-    state.ResumeTiming();
     syncCpuNs += counter.syncCpuNs;
     otherCpuNs += counter.otherCpuNs;
     syncs += counter.syncs;
@@ -288,8 +277,6 @@ void MatchEnd(benchmark::State& state, bool close) {
   state.counters["cpu_us_besides_sync"] = perRun(cpuNs - syncCpuNs) / 1000.0;
   state.counters["cpu_us_own"] = perRun(cpuNs - syncCpuNs - otherCpuNs) / 1000.0;
   state.counters["syncs"] = perRun(syncs);
-  state.counters["cpu_us_other_threads"] = perRun(offThreadNs) / 1000.0;
-  state.counters["cpu_us_process"] = perRun(cpuNs + offThreadNs) / 1000.0;
 }
 void BM_MatchEnd(benchmark::State& state) { MatchEnd(state, false); }
 void BM_ResultScreenClose(benchmark::State& state) { MatchEnd(state, true); }

@@ -11,7 +11,6 @@
 
 #include "common/file_io.h"
 #include "common/file_layer.h"
-#include "common/late_close.h"
 
 namespace quiverly {
 namespace {
@@ -113,7 +112,7 @@ bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
 // The temporary file was whole on disk before the journal named it, so when it is gone it was
 // already renamed into place. One this batch has just written is known to be there.
 bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::path& path, const FileChange& change,
-                   bool justWritten, LateCloses& replaced) {
+                   bool justWritten) {
   const std::filesystem::path temp = folder / change.bytes;
   if (!justWritten) {
     struct stat st {};
@@ -123,8 +122,6 @@ bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::p
       return false;
     }
   }
-  // The file replaced is freed off this thread.
-  replaced.Hold(path.c_str());
   if (Files().Rename(temp, path) == 0) return true;
   RemoveKeepingErrno(temp);
   return false;
@@ -132,13 +129,13 @@ bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::p
 
 // A replacement's new name is flushed with the folder once all are made. justWritten: the
 // changes of a batch being made now, rather than of a journal found at the start.
-bool Apply(const std::filesystem::path& folder, const FileChange& change, bool justWritten, LateCloses& replaced) {
+bool Apply(const std::filesystem::path& folder, const FileChange& change, bool justWritten) {
   const std::filesystem::path path = folder / change.name;
   switch (change.kind) {
     case FileChange::Kind::kAppend:
       // A batch being made looks at the file's size through the descriptor of its append.
       return justWritten ? AppendWholeOnce(path, change.baseSize, change.bytes) : ApplyAppend(path, change);
-    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, path, change, justWritten, replaced);
+    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, path, change, justWritten);
     case FileChange::Kind::kReplace: break;
   }
   return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);
@@ -148,17 +145,14 @@ std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std
                                   const std::vector<FileChange>& changes, bool justWritten) {
   std::vector<std::string> failed;
   bool renamed = false;
-  // The files that go (the replaced ones and the journal) are freed on the closing thread.
-  LateCloses gone;
   for (const FileChange& change : changes) {
-    if (!Apply(folder, change, justWritten, gone)) failed.push_back(change.name);
+    if (!Apply(folder, change, justWritten)) failed.push_back(change.name);
     else renamed = renamed || change.kind != FileChange::Kind::kAppend;
   }
   // The journal may go only once the new names are on disk.
   if (renamed) Files().SyncFolder(folder);
   // A journal that cannot be removed is completed again at the next start, which finds every
   // change already made.
-  gone.Hold(journal.c_str());
   if (Files().Unlink(journal) == 0) Files().SyncFolder(folder);
   return failed;
 }

@@ -17,7 +17,6 @@
 #include "common/file_batch.h"
 #include "common/file_io.h"
 #include "common/file_layer.h"
-#include "common/late_close.h"
 #include "common/program_folder.h"
 #include "common/stats_schema.h"
 #include "scorer/engine/catalogue.h"
@@ -418,8 +417,7 @@ TEST(MatchRecords, ABatchAppendsOnlyWhatTheFileDoesNotHoldYet) {
   }
 }
 
-// The files a batch replaces and its journal are held open across their rename and removal and
-// closed on the closing thread: none of those descriptors stays open afterwards.
+// A batch closes every descriptor it opens: the temporary files, the journal and the appends.
 TEST(MatchRecords, ABatchLeavesNoDescriptorOpen) {
   const auto openDescriptors = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
@@ -427,14 +425,12 @@ TEST(MatchRecords, ABatchLeavesNoDescriptorOpen) {
   test::TempFolder folder;
   folder.Write("tmp.txt", "OLD\r\n");
   folder.Write("log.txt", "LOG\n");
-  WaitForLateCloses();
   const auto before = openDescriptors();
   for (int round = 0; round < 3; ++round) {
     EXPECT_TRUE(CommitFileBatch(folder.path(), {PlanReplace("tmp.txt", "NEW\r\n"),
                                                 PlanAppend(folder.path(), "log.txt", "B\r\n")})
                     .empty());
   }
-  WaitForLateCloses();
   EXPECT_EQ(openDescriptors(), before);
   EXPECT_EQ(ReadWholeFile(folder.File("tmp.txt")), "NEW\r\n");
   EXPECT_EQ(ReadWholeFile(folder.File("log.txt")), "LOG\nB\r\nB\r\nB\r\n");
