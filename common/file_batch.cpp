@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -77,18 +76,6 @@ bool Expect(std::string_view& s, char c) {
   if (s.empty() || s.front() != c) return false;
   s.remove_prefix(1);
   return true;
-}
-
-// Up to want bytes of the file from offset; fewer when the file is shorter.
-std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  in.seekg(static_cast<std::streamoff>(offset));
-  if (!in) return {};
-  std::string out(want, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(want));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return out;
 }
 
 std::uint64_t FileSize(const std::filesystem::path& path) {

@@ -125,9 +125,6 @@ void RemoveKeepingErrno(const std::filesystem::path& path) {
   errno = saved;
 }
 
-namespace {
-
-// Up to want bytes of the file from offset; fewer when the file is shorter.
 std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
@@ -138,6 +135,8 @@ std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, s
   out.resize(static_cast<std::size_t>(in.gcount()));
   return out;
 }
+
+namespace {
 
 // The append of AppendWhole on an open descriptor; with baseSize, what the file holds past it
 // of the bytes is not appended again.

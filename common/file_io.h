@@ -11,6 +11,8 @@ namespace quiverly {
 
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Up to want bytes of the file from offset; fewer when the file is shorter.
+std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want);
 
 // What a temporary file of WriteFileAtomically is named: the file's name, this mark and six
 // letters or digits.
