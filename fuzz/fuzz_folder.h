@@ -1,6 +1,6 @@
 #pragma once
-// A program folder for the fuzzers that run the engine on files: on a memory file system when
-// there is one, so the many writes and flushes cost little, seeded with the default settings.
+// Folders for the fuzzers that work on files: on a memory file system when there is one, so the
+// many writes and flushes cost little. The program folder is seeded with the default settings.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,19 +12,25 @@
 
 namespace quiverly::fuzz {
 
+// A new empty folder of this run (mkdtemp fills in the Xs).
+inline std::filesystem::path ScratchFolderForFuzzing() {
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                              : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "quiverly-fuzz-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  return pattern;
+}
+
 inline const std::filesystem::path& ProgramFolderForFuzzing() {
   static const std::filesystem::path folder = [] {
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                                : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "quiverly-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::filesystem::path made = ScratchFolderForFuzzing();
     for (const char* file : {"QUIVERLY.ini", "KEYCODE.ini"}) {
-      std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / file, std::filesystem::path(pattern) / file,
+      std::filesystem::copy_file(std::filesystem::path(QUIVERLY_DATA_DIR) / file, made / file,
                                  std::filesystem::copy_options::overwrite_existing);
     }
-    SetProgramFolder(pattern);
-    return std::filesystem::path(pattern);
+    SetProgramFolder(made);
+    return made;
   }();
   return folder;
 }

@@ -1,8 +1,6 @@
 // Any bytes as the cached menu layer: a read either refuses them or hands back exactly the shape
 // and pixels a write of them gives. Half the inputs start with a good header of the shape the
 // input names, so the reads also reach the pixels and their checksum.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,18 +10,12 @@
 #include <vector>
 
 #include "common/picture_cache.h"
+#include "fuzz/fuzz_folder.h"
 
 namespace {
 
 const std::filesystem::path& CacheFile() {
-  static const std::filesystem::path file = [] {
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "quiverly-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern) / "menu-layer.pixels";
-  }();
+  static const std::filesystem::path file = quiverly::fuzz::ScratchFolderForFuzzing() / "menu-layer.pixels";
   return file;
 }
 

@@ -20,11 +20,6 @@ QImage ReadCachedLayer(const std::filesystem::path& file, const PictureSources& 
   return read ? layer : QImage();
 }
 
-// The picture as read ahead, or decoded now when the cached layer was read instead.
-QImage DecodedPicture(FirstPicture& first) {
-  return first.picture.isNull() ? QImage(first.path) : std::move(first.picture);
-}
-
 }  // namespace
 
 EarlyPicture ReadPictureAhead(int slot, const QString& path, const std::filesystem::path& cacheFolder) {
@@ -50,7 +45,7 @@ EarlyPicture ReadPictureAhead(int slot, const QString& path, const std::filesyst
 QImage FirstLayer(FirstPicture first, QSize size, QImage::Format format, const LayerPainter& paint) {
   if (!first.layer.isNull() && first.layer.size() == size && first.layer.format() == format) return first.layer;
   first.layer = QImage();
-  const QImage picture = DecodedPicture(first);
+  const QImage picture = PictureOf(first);
   QImage layer(size, format);
   paint(layer, picture);
   // Kept only when drawn from the picture, and so from the files the stamps name.
@@ -62,6 +57,8 @@ QImage FirstLayer(FirstPicture first, QSize size, QImage::Format format, const L
   return layer;
 }
 
-QImage PictureOf(FirstPicture first) { return DecodedPicture(first); }
+QImage PictureOf(FirstPicture first) {
+  return first.picture.isNull() ? QImage(first.path) : std::move(first.picture);
+}
 
 }  // namespace quiverly
