@@ -125,6 +125,15 @@ void RemoveKeepingErrno(const std::filesystem::path& path) {
   errno = saved;
 }
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::uint64_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                   static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
 std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};

@@ -14,6 +14,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // Up to want bytes of the file from offset; fewer when the file is shorter.
 std::string ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::size_t want);
 
+// What identifies one version of a file: a file replaced, rewritten or touched gets another.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// Nothing when the file cannot be reached.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file);
+
 // What a temporary file of WriteFileAtomically is named: the file's name, this mark and six
 // letters or digits.
 inline constexpr std::string_view kTempFileMark = ".tmp-";

@@ -82,15 +82,6 @@ class Descriptor {
 
 }  // namespace
 
-std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
-  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                   static_cast<std::uint64_t>(st.st_size),
-                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-                   static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
-}
-
 std::optional<PictureSources> CurrentSources(const std::filesystem::path& picture) {
   const std::optional<FileStamp> pictureStamp = StampOf(picture);
   const std::optional<FileStamp> programStamp = StampOf("/proc/self/exe");

@@ -16,19 +16,9 @@
 #include <string>
 #include <string_view>
 
-namespace quiverly {
+#include "common/file_io.h"
 
-// What identifies one version of a file.
-struct FileStamp {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::uint64_t size = 0;
-  std::int64_t modifiedNs = 0;
-  std::int64_t changedNs = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-// Nothing when the file cannot be reached.
-std::optional<FileStamp> StampOf(const std::filesystem::path& file);
+namespace quiverly {
 
 // What a picture is drawn from.
 struct PictureSources {

@@ -1,7 +1,5 @@
 #include "scorer/engine/records/high_score_store.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "common/file_io.h"
@@ -17,20 +15,7 @@ std::string LowerName(std::string_view s) {
   return out;
 }
 
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
 }  // namespace
-
-bool HighScoreStore::Stamp::operator==(const Stamp& o) const {
-  return device == o.device && inode == o.inode && size == o.size && SameTime(modified, o.modified) &&
-         SameTime(changed, o.changed);
-}
-
-std::optional<HighScoreStore::Stamp> HighScoreStore::StampOf(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
 
 void HighScoreStore::Forget() {
   ++revision_;
@@ -44,7 +29,7 @@ bool HighScoreStore::Refresh() {
   // The file under its exact name is looked at once: its stamp also tells that it is there. Only
   // when it is not is the name looked for in another case.
   const std::filesystem::path exact = ProgramFolder() / std::string(kHighScoreFile);
-  std::optional<Stamp> stamp = StampOf(exact);
+  std::optional<FileStamp> stamp = StampOf(exact);
   const std::filesystem::path path = stamp ? exact : IniPath(kHighScoreFile);
   if (!stamp && path != exact) stamp = StampOf(path);
   // Entries handed out but not known to be saved are not trusted: the file says what holds.

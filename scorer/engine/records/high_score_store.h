@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/calendar_time.h"
+#include "common/file_io.h"
 #include "common/ini_file.h"
 #include "scorer/engine/records/high_scores.h"
 
@@ -41,22 +42,12 @@ class HighScoreStore {
   void Saved(bool kept);
 
  private:
-  struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const Stamp& o) const;
-  };
-  // Nothing when the file is missing.
-  static std::optional<Stamp> StampOf(const std::filesystem::path& path);
   void Forget();
 
   bool loaded_ = false;
   bool readable_ = true;
   std::filesystem::path path_;
-  std::optional<Stamp> stamp_;
+  std::optional<FileStamp> stamp_;
   IniSections ini_;
   // By lower-case section name: INI sections match without regard to case.
   std::unordered_map<std::string, std::vector<HighScoreEntry>> sections_;
