@@ -1,6 +1,11 @@
 #include "common/key_codes.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/ini_file.h"
 #include "common/numbers.h"
@@ -50,6 +55,31 @@ KeyCodeMap::KeyCodeMap() {
   iSegEnabled.fill(kSegmentEnabled);
 }
 
+namespace {
+// The first segment index (0..kIdxSBL) whose code is the key's, or -1. Every dart asks: with SSE2
+// the 62 codes are compared eight at a time, in index order, so the first match still wins.
+int FirstSegmentIndex(const std::array<std::int16_t, kKeyCodeCount>& codes, int keyCode) {
+  // The codes are 16 bits: a wider key code is none of them.
+  if (keyCode < INT16_MIN || keyCode > INT16_MAX) return -1;
+#if defined(__SSE2__)
+  static_assert(kKeyCodeCount >= 64 && kIdxSBL < 64, "the blocks of eight read indexes 0..63");
+  const __m128i key = _mm_set1_epi16(static_cast<short>(keyCode));
+  for (int block = 0; block < 64; block += 8) {
+    const __m128i codesOfBlock = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes.data() + block));
+    // Two mask bits per 16-bit code.
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(codesOfBlock, key)));
+    if (block + 8 > kIdxSBL + 1) mask &= (1u << (2 * (kIdxSBL + 1 - block))) - 1;
+    if (mask != 0) return block + __builtin_ctz(mask) / 2;
+  }
+  return -1;
+#else
+  const auto end = codes.begin() + kIdxSBL + 1;
+  const auto found = std::find(codes.begin(), end, keyCode);
+  return found == end ? -1 : static_cast<int>(found - codes.begin());
+#endif
+}
+}  // namespace
+
 std::optional<std::string_view> KeyCodeMap::SegmentForKey(int keyCode) const {
   // Every dart asks: the names are made once, not per key.
   static const std::array<std::string, kIdxSBL + 1> kSegmentNames = [] {
@@ -57,11 +87,8 @@ std::optional<std::string_view> KeyCodeMap::SegmentForKey(int keyCode) const {
     for (int i = 0; i <= kIdxSBL; ++i) names[static_cast<std::size_t>(i)] = KeyName(i);
     return names;
   }();
-  // The first segment of the code, found with the library's unrolled search.
-  const auto segmentsEnd = iKeyCode.begin() + kIdxSBL + 1;
-  const auto found = std::find(iKeyCode.begin(), segmentsEnd, keyCode);
-  if (found != segmentsEnd) {
-    const auto i = static_cast<std::size_t>(found - iKeyCode.begin());
+  if (const int found = FirstSegmentIndex(iKeyCode, keyCode); found >= 0) {
+    const auto i = static_cast<std::size_t>(found);
     if (iSegEnabled[i] != kSegmentEnabled) return kSegMiss;
     return kSegmentNames[i];
   }

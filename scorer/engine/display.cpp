@@ -44,10 +44,13 @@ void Control::SetText(std::string_view value) {
   Touch();
 }
 void Control::SetNumber(long long value) {
-  // Most writes repeat the number shown: the digits are compared where they are made.
+  // Many writes repeat the number shown: untouched since, the text is still its digits.
+  if (shownNumberRevision == revision && shownNumber == value) return;
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  shownNumber = value;
+  shownNumberRevision = revision;
 }
 void Control::SetVisible(bool value) { Assign(*this, visible, value); }
 void Control::SetEnabled(bool value) { Assign(*this, enabled, value); }

@@ -61,6 +61,9 @@ struct Control {
   bool waitPointer = false;  // the form: the hourglass while the program works on its own
   const Control* parent = nullptr;  // the frame the control sits in
   std::uint64_t revision = 0;  // raised by Touch() after each change made through the setters
+  // The number SetNumber last showed, valid while the revision is the one it left.
+  long long shownNumber = 0;
+  std::uint64_t shownNumberRevision = ~std::uint64_t{0};
 
   void SetText(std::string_view value);
   // The number in decimal, made without a string of its own.

@@ -1,6 +1,7 @@
 // Keys from the board, the keyboard, the companion programs and the on-screen buttons: the latch,
 // the quiet time, START keys, judging and the stuck switch.
 #include <algorithm>
+#include <charconv>
 
 #include "common/segments.h"
 #include "common/text_format.h"
@@ -110,7 +111,11 @@ bool Scorer::LatchKey(int keyCode, bool keyDown, bool fromEvent) {
 void Scorer::TimerKeyScan() {
   tmrKeyScan.SetEnabled(false, NowMs());
   if (mainTitle_.empty()) mainTitle_ = GetMainTitle();
-  display_.frmMainWindow.SetText(mainTitle_);
+  // Untouched since a tick last set it, the title is still the main title.
+  if (display_.frmMainWindow.revision != mainTitleRevision_) {
+    display_.frmMainWindow.SetText(mainTitle_);
+    mainTitleRevision_ = display_.frmMainWindow.revision;
+  }
   // The time line shows minutes: it is rebuilt when a new minute may have begun, not every tick.
   if (NowMs() >= timeTextDue_) {
     const LocalDateTime t = LocalNow();
@@ -152,10 +157,10 @@ void Scorer::TimerKeyScan() {
 bool Scorer::InputKeyState(int keyCode, int /*shift*/, bool bRobo) {
   if (bEnded) return false;
   {
-    // Every key shows its code; the line is short enough to stay inside the string itself.
-    std::string line = "KeyCode:";
-    AppendNumber(line, keyCode);
-    display_.lblDebug.SetText(line);
+    // Every key shows its code.
+    char line[32] = "KeyCode:";
+    const char* end = std::to_chars(line + 8, line + sizeof line, keyCode).ptr;
+    display_.lblDebug.SetText(std::string_view(line, static_cast<std::size_t>(end - line)));
   }
   if ((bRoboTurnA || bRoboTurnB) && !bRobo) return false;
   if (IsStartKey(keyCode)) {

@@ -212,34 +212,60 @@ std::int64_t Scorer::ScanDue() const {
   return scanCoalesced_ ? tmrKeyScan.GridAtOrAfter(timeTextDue_) : tmrKeyScan.Due();
 }
 
+// The running timer due first, the key scan first among equals, then in the order of the list.
+EngineTimer* Scorer::EarliestTimer(std::int64_t& due) {
+  EngineTimer* next = nullptr;
+  if (tmrKeyScan.Enabled()) {
+    next = &tmrKeyScan;
+    due = ScanDue();
+  }
+  const auto consider = [&](EngineTimer& t) {
+    if (t.Enabled() && (!next || t.Due() < due)) {
+      next = &t;
+      due = t.Due();
+    }
+  };
+  consider(tmrKeyJudge);
+  consider(tmrStartBusy);
+  consider(tmrBlink);
+  consider(tmrMainMenuRefresh);
+  consider(tmrRoboTurn);
+  return next;
+}
+
 std::int64_t Scorer::NextDeadline() {
   if (bEnded) return -1;
   UpdateScanCoalescing(NowMs());
-  std::int64_t best = tmrKeyScan.Enabled() ? ScanDue() : -1;
-  for (const EngineTimer* t : {&tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
-    if (t->Enabled() && (best < 0 || t->Due() < best)) best = t->Due();
-  return best;
+  std::int64_t due = -1;
+  EarliestTimer(due);
+  return due;
 }
 
 void Scorer::RunDueTimers() {
+  std::int64_t following = -1;
+  RunTicks(following);
+}
+
+std::int64_t Scorer::RunDueTimersThenDeadline() {
+  std::int64_t following = -1;
+  return RunTicks(following) ? following : NextDeadline();
+}
+
+bool Scorer::RunTicks(std::int64_t& following) {
   // Ticks run one at a time, earliest deadline first, never inside another handler.
-  if (runningTimers_ || holdDepth_ > 0) return;
+  if (runningTimers_ || holdDepth_ > 0) return false;
   runningTimers_ = true;
+  following = -1;
   while (!bEnded) {
     const std::int64_t now = NowMs();
     UpdateScanCoalescing(now);
-    EngineTimer* next = nullptr;
     std::int64_t nextDue = 0;
-    if (tmrKeyScan.Enabled() && ScanDue() <= now) {
-      next = &tmrKeyScan;
-      nextDue = ScanDue();
+    EngineTimer* next = EarliestTimer(nextDue);
+    if (!next || nextDue > now) {
+      // What NextDeadline would find now: nothing changes before it is asked.
+      if (next) following = nextDue;
+      break;
     }
-    for (EngineTimer* t : {&tmrKeyJudge, &tmrStartBusy, &tmrBlink, &tmrMainMenuRefresh, &tmrRoboTurn})
-      if (t->IsDue(now) && (!next || t->Due() < nextDue)) {
-        next = t;
-        nextDue = t->Due();
-      }
-    if (!next) break;
     if (next == &tmrKeyScan) {
       if (coalesceIdleScans_ && !scanCoalesced_ && ScanStateIdle() && now < timeTextDue_) {
         scanCoalesced_ = true;  // an idle tick: keep the grid, run nothing
@@ -253,6 +279,7 @@ void Scorer::RunDueTimers() {
     RunTimer(*next);
   }
   runningTimers_ = false;
+  return true;
 }
 
 void Scorer::RunTimer(EngineTimer& timer) {
@@ -586,11 +613,9 @@ double Scorer::EffectSpeed() const { return settings_.Real(Setting::kSpeed); }
 
 void AdvanceTime(Scorer& scorer, VirtualClock& clock, std::int64_t ms) {
   const std::int64_t target = clock.NowMs() + (ms < 0 ? 0 : ms);
-  for (;;) {
-    const std::int64_t due = scorer.NextDeadline();
-    if (due < 0 || due > target) break;
+  for (std::int64_t due = scorer.NextDeadline(); due >= 0 && due <= target;) {
     clock.SetMs(due);
-    scorer.RunDueTimers();
+    due = scorer.RunDueTimersThenDeadline();
   }
   clock.SetMs(target);
 }

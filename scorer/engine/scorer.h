@@ -76,6 +76,8 @@ class Scorer final : public MatchContext {
   // Runs every timer whose deadline is at or before the clock's now. Not re-entrant: a call made
   // while a tick or a synchronous sound runs returns at once, and the ticks follow afterwards.
   void RunDueTimers();
+  // The same, then NextDeadline() as it stands after the ticks, found by the ticks' last look.
+  std::int64_t RunDueTimersThenDeadline();
   // Idle key-scan ticks are skipped by default (same behaviour, fewer calls); off runs every tick.
   void SetCoalesceIdleScans(bool on) { coalesceIdleScans_ = on; }
   // True while a sleep or a synchronous sound holds the program: keys and clicks are not taken.
@@ -304,10 +306,14 @@ class Scorer final : public MatchContext {
   bool ScanStateIdle() const;
   void UpdateScanCoalescing(std::int64_t now);
   std::int64_t ScanDue() const;
+  EngineTimer* EarliestTimer(std::int64_t& due);
+  // RunDueTimers; false when a tick or a hold under way let nothing run, following then unknown.
+  bool RunTicks(std::int64_t& following);
   std::int64_t timeTextDue_ = 0;
   int timeTextMinute_ = -1;
   std::uint64_t readyRevision_ = ~std::uint64_t{0};  // lblMessage as the last key-scan tick left it
   std::uint64_t titleRevision_ = ~std::uint64_t{0};
+  std::uint64_t mainTitleRevision_ = ~std::uint64_t{0};  // the title as a tick last set it to mainTitle_
   std::string usbIoTitle_;
   RoboDriver roboDriver_{*this};
   bool recordsKept_ = true;

@@ -132,6 +132,7 @@ SettingValue ScorerSettings::Interpret(const SettingSpec& spec, const std::strin
       break;
     }
   }
+  v.whole = static_cast<int>(RoundHalfEven(v.number));
   return v;
 }
 
@@ -146,8 +147,6 @@ ScorerSettings ScorerSettings::Load(const IniFile& ini) {
 }
 
 ScorerSettings ScorerSettings::LoadFromProgramFolder() { return Load(*IniFile::Cached(IniPath(""))); }
-
-int ScorerSettings::Int(Setting id) const { return static_cast<int>(RoundHalfEven(Get(id).number)); }
 
 void ScorerSettings::Set(Setting id, const std::string& raw) { values_[static_cast<std::size_t>(id)] = Interpret(SpecOf(id), raw); }
 

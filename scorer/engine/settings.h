@@ -66,6 +66,7 @@ std::string GameOptionKey(int kind, char slot);   // (1, '3') -> "OPTION013"; sl
 
 struct SettingValue {
   double number = 0;
+  int whole = 0;  // the number rounded half to even, as Int() gives it: asked on every key
   bool on = false;
   std::string text;
   LockState lock = LockState::kUntouched;
@@ -79,7 +80,7 @@ class ScorerSettings {
   static ScorerSettings LoadFromProgramFolder();
 
   bool On(Setting id) const { return Get(id).on; }
-  int Int(Setting id) const;
+  int Int(Setting id) const { return Get(id).whole; }
   double Real(Setting id) const { return Get(id).number; }
   const std::string& Text(Setting id) const { return Get(id).text; }
   LockState Lock(Setting id) const { return Get(id).lock; }

@@ -83,6 +83,26 @@ TEST(KeyCodes, ComparisonOrderAndDisabledSegments) {
   EXPECT_EQ(stkFirst.SegmentForKey(71), "STK");
 }
 
+// Wherever two entries share a code, the one of the lower index is the key's segment; the
+// buttons after the segments and a code wider than 16 bits never read as a segment.
+TEST(KeyCodes, SharedCodesResolveByIndexAcrossTheWholeTable) {
+  KeyCodeMap distinct;
+  for (int i = 0; i < kKeyCodeCount; ++i) distinct.iKeyCode[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(1000 + i);
+  for (int first = 0; first <= kIdxSBL; ++first) {
+    for (int second : {first + 1, first + 7, first + 8, kIdxSBL, kIdxCH2, kIdxSTK}) {
+      if (second <= first || second >= kKeyCodeCount) continue;
+      KeyCodeMap map = distinct;
+      map.iKeyCode[static_cast<std::size_t>(second)] = map.iKeyCode[static_cast<std::size_t>(first)];
+      EXPECT_EQ(map.SegmentForKey(1000 + first), KeyName(first)) << first << " shared with " << second;
+    }
+    EXPECT_EQ(distinct.SegmentForKey(1000 + first + 65536), std::nullopt) << first;
+    EXPECT_EQ(distinct.SegmentForKey(1000 + first - 65536), std::nullopt) << first;
+  }
+  for (int button : {kIdxCHG, kIdxCH2, kIdxGAM, kIdxPLY, kIdxRST})
+    EXPECT_EQ(distinct.SegmentForKey(1000 + button), std::nullopt) << KeyName(button);
+  EXPECT_EQ(distinct.SegmentForKey(1000 + kIdxSTK), "STK");
+}
+
 TEST(KeyCodes, ValuesFollowTheNumberRules) {
   KeyCodeMap map = MapOf("[KEYCODE]\nT20= 48\nD20=12abc\nS20=-\nT19=999999\nD19=65.5\nSTK=0\n");
   EXPECT_EQ(map.iKeyCode[0], 48);
