@@ -209,10 +209,13 @@ void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::ve
 }
 
 void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry) {
+  constexpr auto kPositions = static_cast<std::size_t>(kRankingPositions);
   std::size_t at = 0;
   while (at < entries.size() && entries[at].value >= entry.value) ++at;
-  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-  if (entries.size() > static_cast<std::size_t>(kRankingPositions)) entries.resize(kRankingPositions);
+  // A full ranking lets its last position go first, so the new entry goes in without the list
+  // growing past twenty; one that would come after the twentieth is not entered.
+  if (entries.size() >= kPositions) entries.resize(at < kPositions ? kPositions - 1 : kPositions);
+  if (at < kPositions) entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
   AssignRanks(entries);
 }
 
