@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -14,12 +16,15 @@
 namespace quiverly {
 namespace {
 
-constexpr std::string_view kMagic = "QUIVERLY-JOURNAL 2\n";
-// Journals of the first version carry every replacement's bytes; they are still completed.
+constexpr std::string_view kMagic = "QUIVERLY-JOURNAL 3\n";
+// Journals of the second version differ only in their checksum; those of the first carry every
+// replacement's bytes. Both are still completed.
+constexpr std::string_view kSecondMagic = "QUIVERLY-JOURNAL 2\n";
 constexpr std::string_view kFirstMagic = "QUIVERLY-JOURNAL 1\n";
 constexpr std::string_view kEnd = "END ";
 constexpr std::size_t kMaxNameBytes = 64;
 
+// The checksum of the earlier versions: a byte a step.
 std::uint64_t Fnv1a(std::string_view bytes) {
   std::uint64_t h = 1469598103934665603ULL;
   for (char c : bytes) {
@@ -27,6 +32,28 @@ std::uint64_t Fnv1a(std::string_view bytes) {
     h *= 1099511628211ULL;
   }
   return h;
+}
+
+// The checksum of the present version: eight bytes a step, each word as little-endian.
+std::uint64_t WordSum(std::string_view bytes) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
+  const auto load = [](const char* at, std::size_t n) {
+    std::uint64_t word = 0;
+    if (n != 0) std::memcpy(&word, at, n);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+  };
+  std::uint64_t h = 0x243F6A8885A308D3ULL ^ bytes.size();
+  const char* at = bytes.data();
+  std::size_t left = bytes.size();
+  for (; left >= 8; at += 8, left -= 8) {
+    h = (h ^ load(at, 8)) * kMul;
+    h ^= h >> 31;
+  }
+  h = (h ^ load(at, left)) * kMul;
+  h ^= h >> 29;
+  h *= kMul;
+  return h ^ (h >> 32);
 }
 
 std::string Hex(std::uint64_t v) {
@@ -97,44 +124,55 @@ bool ApplyAppend(const std::filesystem::path& path, const FileChange& change) {
 }
 
 // The temporary file was whole on disk before the journal named it, so when it is gone it was
-// already renamed into place. One this batch has just written is known to be there.
+// already renamed into place. One this batch has just written (temp given) is known to be there.
 bool MoveIntoPlace(const std::filesystem::path& folder, const std::filesystem::path& path, const FileChange& change,
-                   bool justWritten) {
+                   const std::filesystem::path* written) {
+  if (written != nullptr) {
+    if (Files().Rename(*written, path) == 0) return true;
+    RemoveKeepingErrno(*written);
+    return false;
+  }
   const std::filesystem::path temp = folder / change.bytes;
-  if (!justWritten) {
-    struct stat st {};
-    if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode)) {
-      RemoveKeepingErrno(temp);
-      return false;
-    }
+  struct stat st {};
+  if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) {
+    RemoveKeepingErrno(temp);
+    return false;
   }
   if (Files().Rename(temp, path) == 0) return true;
   RemoveKeepingErrno(temp);
   return false;
 }
 
-// A replacement's new name is flushed with the folder once all are made. justWritten: the
-// changes of a batch being made now, rather than of a journal found at the start.
-bool Apply(const std::filesystem::path& folder, const FileChange& change, bool justWritten) {
-  const std::filesystem::path path = folder / change.name;
+// One change of a batch: the change, the path of its file and, for a batch being made now rather
+// than one of a journal found at the start, the temporary file it has just written.
+struct Step {
+  const FileChange* change = nullptr;
+  std::filesystem::path path;
+  const std::filesystem::path* written = nullptr;
+  bool justWritten = false;
+};
+
+// A replacement's new name is flushed with the folder once all are made.
+bool Apply(const std::filesystem::path& folder, const Step& step) {
+  const FileChange& change = *step.change;
   switch (change.kind) {
     case FileChange::Kind::kAppend:
       // A batch being made looks at the file's size through the descriptor of its append.
-      return justWritten ? AppendWholeOnce(path, change.baseSize, change.bytes) : ApplyAppend(path, change);
-    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, path, change, justWritten);
+      return step.justWritten ? AppendWholeOnce(step.path, change.baseSize, change.bytes) : ApplyAppend(step.path, change);
+    case FileChange::Kind::kMoveIntoPlace: return MoveIntoPlace(folder, step.path, change, step.written);
     case FileChange::Kind::kReplace: break;
   }
-  return WriteFileAtomically(path, change.bytes, /*syncFolder=*/false);
+  return WriteFileAtomically(step.path, change.bytes, /*syncFolder=*/false);
 }
 
 std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std::filesystem::path& journal,
-                                  const std::vector<FileChange>& changes, bool justWritten) {
+                                  const std::vector<Step>& steps) {
   std::vector<std::string> failed;
   bool renamed = false;
-  for (const FileChange& change : changes) {
-    if (!Apply(folder, change, justWritten)) failed.push_back(change.name);
-    else renamed = renamed || change.kind != FileChange::Kind::kAppend;
+  for (const Step& step : steps) {
+    if (!Apply(folder, step)) failed.push_back(step.change->name);
+    else renamed = renamed || step.change->kind != FileChange::Kind::kAppend;
   }
   // The journal may go only once the new names are on disk.
   if (renamed) Files().SyncFolder(folder);
@@ -142,6 +180,37 @@ std::vector<std::string> ApplyAll(const std::filesystem::path& folder, const std
   // change already made.
   if (Files().Unlink(journal) == 0) Files().SyncFolder(folder);
   return failed;
+}
+
+// The journal of the changes: the version, each change with its bytes, and the checksum of all
+// that before it.
+std::string EncodeJournal(const std::vector<const FileChange*>& changes) {
+  std::size_t size = kMagic.size() + kEnd.size() + 17;
+  for (const FileChange* c : changes) size += c->name.size() + c->bytes.size() + 48;
+  std::string out;
+  out.reserve(size);
+  out += kMagic;
+  char number[24];
+  const auto appendNumber = [&](std::uint64_t v) {
+    out.append(number, std::to_chars(number, number + sizeof number, v).ptr);
+  };
+  for (const FileChange* c : changes) {
+    out += KindLetter(c->kind);
+    out += ' ';
+    appendNumber(c->baseSize);
+    out += ' ';
+    appendNumber(c->bytes.size());
+    out += ' ';
+    out += c->name;
+    out += '\n';
+    out += c->bytes;
+    out += '\n';
+  }
+  const std::uint64_t sum = WordSum(out);
+  out += kEnd;
+  out.append(number, std::to_chars(number, number + sizeof number, sum, 16).ptr);
+  out += '\n';
+  return out;
 }
 
 }  // namespace
@@ -159,32 +228,10 @@ FileChange PlanAppend(std::string_view name, std::string bytes, std::uint64_t ba
 }
 
 std::string EncodeJournal(const std::vector<FileChange>& changes) {
-  std::size_t size = kMagic.size() + kEnd.size() + 17;
-  for (const FileChange& c : changes) size += c.name.size() + c.bytes.size() + 48;
-  std::string out;
-  out.reserve(size);
-  out += kMagic;
-  char number[24];
-  const auto appendNumber = [&](std::uint64_t v) {
-    out.append(number, std::to_chars(number, number + sizeof number, v).ptr);
-  };
-  for (const FileChange& c : changes) {
-    out += KindLetter(c.kind);
-    out += ' ';
-    appendNumber(c.baseSize);
-    out += ' ';
-    appendNumber(c.bytes.size());
-    out += ' ';
-    out += c.name;
-    out += '\n';
-    out += c.bytes;
-    out += '\n';
-  }
-  const std::uint64_t sum = Fnv1a(out);
-  out += kEnd;
-  out.append(number, std::to_chars(number, number + sizeof number, sum, 16).ptr);
-  out += '\n';
-  return out;
+  std::vector<const FileChange*> all;
+  all.reserve(changes.size());
+  for (const FileChange& c : changes) all.push_back(&c);
+  return EncodeJournal(all);
 }
 
 bool DecodeJournal(std::string_view bytes, std::vector<FileChange>& changes) {
@@ -192,8 +239,10 @@ bool DecodeJournal(std::string_view bytes, std::vector<FileChange>& changes) {
   const std::size_t endAt = bytes.rfind(kEnd);
   if (endAt == std::string_view::npos) return false;
   const std::string_view magic = bytes.substr(0, kMagic.size());
-  if (magic != kMagic && magic != kFirstMagic) return false;
-  if (bytes.substr(endAt + kEnd.size()) != Hex(Fnv1a(bytes.substr(0, endAt))) + '\n') return false;
+  if (magic != kMagic && magic != kSecondMagic && magic != kFirstMagic) return false;
+  const std::string_view body = bytes.substr(0, endAt);
+  const std::uint64_t sum = magic == kMagic ? WordSum(body) : Fnv1a(body);
+  if (bytes.substr(endAt + kEnd.size()) != Hex(sum) + '\n') return false;
   std::string_view s = bytes.substr(kMagic.size(), endAt - kMagic.size());
   while (!s.empty()) {
     FileChange c;
@@ -224,26 +273,36 @@ bool DecodeJournal(std::string_view bytes, std::vector<FileChange>& changes) {
 
 std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, const std::vector<FileChange>& changes) {
   std::vector<std::string> names;
+  names.reserve(changes.size());
   for (const FileChange& c : changes) names.push_back(c.name);
   if (changes.empty()) return {};
   if (!std::all_of(changes.begin(), changes.end(), [](const FileChange& c) { return PlainName(c.name); })) return names;
   // Each replacement's bytes are written once, to their temporary file; the journal only names
   // it. One that cannot be written is lost alone, as it would be when made after the journal.
-  std::vector<FileChange> planned;
-  std::vector<std::string> failed;
+  // The appends are planned as they are, without a copy of their bytes.
+  std::vector<FileChange> moves;
+  moves.reserve(changes.size());
   std::vector<std::filesystem::path> temps;
+  temps.reserve(changes.size());
+  std::vector<const FileChange*> planned;
+  std::vector<Step> steps;
+  std::vector<std::string> failed;
   for (const FileChange& c : changes) {
+    std::filesystem::path path = folder / c.name;
     if (c.kind != FileChange::Kind::kReplace) {
-      planned.push_back(c);
+      planned.push_back(&c);
+      steps.push_back(Step{&c, std::move(path), nullptr, true});
       continue;
     }
-    const std::optional<std::filesystem::path> temp = WriteTempFile(folder / c.name, c.bytes);
+    std::optional<std::filesystem::path> temp = WriteTempFile(path, c.bytes);
     if (!temp) {
       failed.push_back(c.name);
       continue;
     }
-    temps.push_back(*temp);
-    planned.push_back(FileChange{FileChange::Kind::kMoveIntoPlace, c.name, temp->filename().string(), 0});
+    temps.push_back(std::move(*temp));
+    moves.push_back(FileChange{FileChange::Kind::kMoveIntoPlace, c.name, temps.back().filename().string(), 0});
+    planned.push_back(&moves.back());
+    steps.push_back(Step{&moves.back(), std::move(path), &temps.back(), true});
   }
   if (planned.empty()) return names;
   // The journal is written in place: its checksum tells a whole one from one that a stop cut
@@ -254,7 +313,8 @@ std::vector<std::string> CommitFileBatch(const std::filesystem::path& folder, co
     for (const std::filesystem::path& temp : temps) Files().Unlink(temp);
     return names;
   }
-  std::vector<std::string> notMade = ApplyAll(folder, journal, planned, /*justWritten=*/true);
+  std::vector<std::string> notMade = ApplyAll(folder, journal, steps);
+  if (failed.empty() && notMade.empty()) return {};
   failed.insert(failed.end(), notMade.begin(), notMade.end());
   // In the order of the changes.
   std::vector<std::string> ordered;
@@ -278,7 +338,10 @@ std::vector<std::string> CompletePendingBatch(const std::filesystem::path& folde
     Files().Unlink(journal);
     return {};
   }
-  return ApplyAll(folder, journal, changes, /*justWritten=*/false);
+  std::vector<Step> steps;
+  steps.reserve(changes.size());
+  for (const FileChange& c : changes) steps.push_back(Step{&c, folder / c.name, nullptr, false});
+  return ApplyAll(folder, journal, steps);
 }
 
 void RemoveStaleTempFiles(const std::filesystem::path& folder, const std::vector<std::string>& names) {

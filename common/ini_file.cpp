@@ -122,6 +122,18 @@ std::size_t LineEnd(std::string_view bytes, std::size_t pos, std::size_t& next) 
   return end;
 }
 
+// The start of the line after the one at pos, as LineEnd gives it, found with the library's
+// byte search rather than a byte at a time.
+std::size_t NextLineStart(std::string_view bytes, std::size_t pos) {
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* const from = begin + pos;
+  const char* lf = static_cast<const char*>(std::memchr(from, '\n', bytes.size() - pos));
+  const char* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>((lf ? lf : end) - from)));
+  if (cr != nullptr) return static_cast<std::size_t>(cr + 1 - begin) + (cr + 1 == lf ? 1 : 0);
+  return lf != nullptr ? static_cast<std::size_t>(lf + 1 - begin) : bytes.size();
+}
+
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view bytes) { return Parse(bytes, DetectEncoding(bytes)); }
@@ -408,19 +420,36 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The bytes of a section (its header line first, no other header) with its entries replaced as
 // IniFile::ReplaceSection replaces them: the header gets a line end when it has none, the new
-// entries follow it, and of the old lines only the blank ones stay, in their order.
-std::string IniSections::ReplacedSectionBytes(std::string_view part,
-                                              const std::vector<std::pair<std::string, std::string>>& entries,
-                                              TextEncoding encoding) {
+// entry lines follow it, and of the old lines only the blank ones stay, in their order.
+std::string IniSections::ReplacedSectionBytes(std::string_view part, std::string_view lines) {
   std::string out;
-  std::size_t size = part.size() + 2;
-  for (const auto& [key, value] : entries) size += key.size() + value.size() + 3;
-  out.reserve(size);
+  out.reserve(part.size() + lines.size() + 2);
   // Lines split as IniFile::Parse splits them.
   std::size_t next = 0;
   LineEnd(part, 0, next);
   out.append(part.substr(0, next));
   if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
+  out += lines;
+  for (std::size_t pos = next; pos < part.size(); pos = next) {
+    // A line that starts with anything but a blank or its end is not blank: only its end is
+    // looked for.
+    const char first = part[pos];
+    if (first != ' ' && first != '\t' && first != '\r' && first != '\n') {
+      next = NextLineStart(part, pos);
+      continue;
+    }
+    const std::size_t end = LineEnd(part, pos, next);
+    const std::string_view content = part.substr(pos, end - pos);
+    if (content.find_first_not_of(" \t") == std::string_view::npos) out.append(part.substr(pos, next - pos));
+  }
+  return out;
+}
+
+std::string IniSections::EntryLines(const Entries& entries, TextEncoding encoding) {
+  std::size_t size = 0;
+  for (const auto& [key, value] : entries) size += key.size() + value.size() + 3;
+  std::string out;
+  out.reserve(size);
   std::string text;
   for (const auto& [key, value] : entries) {
     text.assign(key);
@@ -428,11 +457,6 @@ std::string IniSections::ReplacedSectionBytes(std::string_view part,
     text += value;
     AppendFileText(out, text, encoding);
     out += "\r\n";
-  }
-  for (std::size_t pos = next; pos < part.size(); pos = next) {
-    const std::size_t end = LineEnd(part, pos, next);
-    const std::string_view content = part.substr(pos, end - pos);
-    if (content.find_first_not_of(" \t") == std::string_view::npos) out.append(part.substr(pos, next - pos));
   }
   return out;
 }
@@ -495,6 +519,11 @@ const IniFile& IniSections::Section(std::string_view name) {
 }
 
 bool IniSections::ReplaceSection(std::string_view name, const std::vector<std::pair<std::string, std::string>>& entries) {
+  return ReplaceSectionLines(name, EntryLines(entries, encoding_), [&] { return entries; });
+}
+
+bool IniSections::ReplaceSectionLines(std::string_view name, std::string_view lines,
+                                      const std::function<Entries()>& entries) {
   const std::string lower = Lower(name);
   std::vector<std::size_t> holding;
   for (std::size_t i = 0; i < parts_.size(); ++i)
@@ -504,7 +533,7 @@ bool IniSections::ReplaceSection(std::string_view name, const std::vector<std::p
     // the whole document does.
     const std::string before = Serialize();
     IniFile whole = IniFile::Parse(before, encoding_);
-    whole.ReplaceSection(name, entries);
+    whole.ReplaceSection(name, entries());
     const std::string after = whole.Serialize();
     parts_.clear();
     Split(after, true, encoding_, parts_);
@@ -514,9 +543,13 @@ bool IniSections::ReplaceSection(std::string_view name, const std::vector<std::p
   // whether a blank line goes before the new header.
   const bool fresh = holding.empty();
   if (fresh && parts_.empty()) {
-    IniFile part = IniFile::Parse("", encoding_);
-    part.ReplaceSection(name, entries);
-    ReplaceParts(0, 0, part.Serialize());
+    // The header line and the entries, as an empty document gets them.
+    std::string bytes;
+    bytes.reserve(name.size() + lines.size() + 4);
+    AppendFileText(bytes, "[" + std::string(name) + "]", encoding_);
+    bytes += "\r\n";
+    bytes += lines;
+    ReplaceParts(0, 0, bytes);
     return true;
   }
   if (!fresh) {
@@ -524,14 +557,14 @@ bool IniSections::ReplaceSection(std::string_view name, const std::vector<std::p
     // entries keeps the header and the blank lines and drops every other line, the new entries
     // going right after the header. Written from the part's bytes, without parsing it.
     Part& old = parts_[holding.front()];
-    std::string bytes = ReplacedSectionBytes(old.bytes, entries, encoding_);
+    std::string bytes = ReplacedSectionBytes(old.bytes, lines);
     if (bytes == old.bytes) return false;
     ReplaceParts(holding.front(), 1, bytes);
     return true;
   }
   const std::size_t index = parts_.size() - 1;
   IniFile& part = Parsed(parts_[index]);
-  part.ReplaceSection(name, entries);
+  part.ReplaceSection(name, entries());
   std::string bytes = part.Serialize();
   if (bytes == parts_[index].bytes) return false;
   ReplaceParts(index, 1, bytes, std::move(part));
@@ -544,6 +577,11 @@ void IniSections::ReplaceParts(std::size_t first, std::size_t count, std::string
   Split(bytes, first == 0, encoding_, fresh);
   // The document just changed stays parsed when it is still one section.
   if (fresh.size() == 1) fresh.front().ini = std::move(parsed);
+  if (fresh.size() == count) {
+    // As many parts as before (a section rewritten): they take the old ones' places.
+    std::move(fresh.begin(), fresh.end(), parts_.begin() + static_cast<std::ptrdiff_t>(first));
+    return;
+  }
   parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(first),
                parts_.begin() + static_cast<std::ptrdiff_t>(first + count));
   parts_.insert(parts_.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),

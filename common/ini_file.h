@@ -5,6 +5,7 @@
 // byte. Files are read as CP932 or UTF-8 and written back in the encoding they came in.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,16 @@ class IniSections {
   void ForgetParsed();
   // As IniFile::ReplaceSection. Returns whether the document's bytes changed.
   bool ReplaceSection(std::string_view name, const std::vector<std::pair<std::string, std::string>>& entries);
+  // The same with the entries already written as the file holds them: `lines` is what EntryLines
+  // gives for them. `entries` gives them as pairs for the few files whose change needs the whole
+  // document (a name heading several sections, a new section after others); it is not called
+  // otherwise.
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  bool ReplaceSectionLines(std::string_view name, std::string_view lines, const std::function<Entries()>& entries);
+  // "key=value" lines in the encoding, each ending in CR LF, as a replaced section holds them.
+  static std::string EntryLines(const Entries& entries, TextEncoding encoding);
+  // The encoding the document is written back in.
+  TextEncoding encoding() const { return encoding_; }
 
   std::string Serialize() const;
 
@@ -110,9 +121,7 @@ class IniSections {
     std::optional<IniFile> ini;  // parsed when first needed
   };
   static void Split(std::string_view bytes, bool atStart, TextEncoding encoding, std::vector<Part>& out);
-  static std::string ReplacedSectionBytes(std::string_view part,
-                                          const std::vector<std::pair<std::string, std::string>>& entries,
-                                          TextEncoding encoding);
+  static std::string ReplacedSectionBytes(std::string_view part, std::string_view lines);
   IniFile& Parsed(Part& part) const;
   // The parts that hold the bytes, replaced by the split of the new bytes.
   void ReplaceParts(std::size_t first, std::size_t count, std::string_view bytes,

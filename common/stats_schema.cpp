@@ -51,28 +51,16 @@ std::string FormatStatsLine(const std::array<std::string, kStatsFieldCount>& fie
 }
 
 void AppendStatsField(std::string& line, int field, std::string_view value) {
-  // A short field of free width (numbers, rounds) is put together with its separator and
-  // appended at once.
-  char buffer[64];
-  if (StatsFieldWidth(field) == 0 && value.size() + 2 <= sizeof buffer) {
-    char* out = buffer;
-    if (field > 0) {
-      *out++ = ',';
-      *out++ = ' ';
-    }
-    for (char c : value)
-      if (c != ',') *out++ = c;
-    line.append(buffer, static_cast<std::size_t>(out - buffer));
-    return;
-  }
-  if (field > 0) line += ", ";
+  if (field > 0) line.append(", ", 2);
+  const int w = StatsFieldWidth(field);
+  // Nearly every field holds no comma and goes in as it is.
   std::string withoutCommas;
   if (value.find(',') != std::string_view::npos) {
     withoutCommas = value;
     std::erase(withoutCommas, ',');
     value = withoutCommas;
   }
-  if (const int w = StatsFieldWidth(field)) AppendFixWidth(line, value, w);
+  if (w != 0) AppendFixWidth(line, value, w);
   else line += value;
 }
 

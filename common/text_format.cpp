@@ -45,8 +45,11 @@ std::string FixWidth(std::string_view text, int width) {
 }
 
 void AppendFixWidth(std::string& out, std::string_view text, int width) {
-  int used = 0;
+  // A start of ASCII takes one byte a character, measured in one pass.
+  const std::size_t limit = std::min(text.size(), static_cast<std::size_t>(std::max(width, 0)));
   std::size_t i = 0;
+  while (i < limit && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  int used = static_cast<int>(i);
   while (i < text.size()) {
     const bool ascii = static_cast<unsigned char>(text[i]) < 0x80;
     const std::size_t n = ascii ? 1 : Utf8CharLength(text.substr(i));

@@ -78,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole.ReplaceSection(code, lines);
     sections.ReplaceSection(code, lines);
     if (whole.Serialize() != sections.Serialize()) std::abort();
+    // The same section written directly from the entries.
+    IniSections direct = IniSections::Parse(bytes);
+    direct.ReplaceSectionLines(code, HighScoreSectionText(ReadHighScoreSection(ini, code), direct.encoding()),
+                               [&] { return lines; });
+    if (direct.Serialize() != sections.Serialize()) std::abort();
   }
   const IniFile again = IniFile::Parse(ini.Serialize());
   for (std::size_t i = 0; i < RankingCodes().size(); ++i) {

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
 
 #include "common/codepage.h"
@@ -36,10 +38,11 @@ std::string RecordFileDescription(std::string_view name) {
 }
 
 // A dart of a round in exactly three characters.
-void AppendSlot(std::string& text, const std::string& seg) {
+char* PutSlot(char* out, const std::string& seg) {
   const std::size_t kept = std::min<std::size_t>(seg.size(), 3);
-  text.append(seg, 0, kept);
-  text.append(3 - kept, ' ');
+  std::memcpy(out, seg.data(), kept);
+  std::memset(out + kept, ' ', 3 - kept);
+  return out + 3;
 }
 }  // namespace
 
@@ -67,46 +70,62 @@ void Scorer::FillStatsCommon() {
       setNumber(kFieldTon80 + a, match_.iAwardCount[pi][static_cast<std::size_t>(kAwardFields[static_cast<std::size_t>(a)])]);
     std::array<int, 11> counts{};  // fields 20..30
     auto add = [&](int field) { ++counts[static_cast<std::size_t>(field - kFieldCountT20)]; };
-    for (int r = 1; r <= kStatsRounds; ++r)
+    for (int r = 1; r <= kStatsRounds; ++r) {
+      // "T20-DBL-   ": put together in place and assigned at once; its darts are counted on the way.
+      char text[11];
+      char* at = text;
       for (int dart = 1; dart <= 3; ++dart) {
         const std::string& seg = match_.HistSeg(p, r, dart);
-        if (seg.size() != 3) continue;
+        at = PutSlot(at, seg);
+        if (dart < 3) *at++ = '-';
+        // 25 for either bull, 1..20 for the numbers, 0 for anything that is no segment.
+        const int n = SegmentNumber(seg);
+        if (n == 0) continue;
         if (seg == kSegOuterBull) {
           add(kFieldCountSBull);
           if (match_.bFatBull) add(kFieldHitDouble);
         }
         if (seg == kSegInnerBull) add(kFieldCountDBull);
-        if (seg[0] == 'S' && (seg == kSegOuterBull || SegmentNumber(seg) > 0)) add(kFieldHitSingle);
-        if (seg[0] == 'D' && (seg == kSegInnerBull || SegmentNumber(seg) > 0)) add(kFieldHitDouble);
-        if (seg[0] == 'T' && SegmentNumber(seg) > 0) {
-          add(kFieldHitTriple);
-          const int n = SegmentNumber(seg);
-          if (n >= 15) add(kFieldCountT20 + (20 - n));
+        switch (seg[0]) {
+          case 'S': add(kFieldHitSingle); break;
+          case 'D': add(kFieldHitDouble); break;
+          case 'T':
+            add(kFieldHitTriple);
+            if (n >= 15) add(kFieldCountT20 + (20 - n));
+            break;
+          default: break;
         }
       }
-    for (int f = 0; f < 11; ++f) setNumber(kFieldCountT20 + f, counts[static_cast<std::size_t>(f)]);
-    for (int r = 1; r <= kStatsRounds; ++r) {
-      std::string& line = fieldText(kFieldScoreR01 + r - 1);
-      line.clear();
-      for (int dart = 1; dart <= 3; ++dart) {
-        AppendSlot(line, match_.HistSeg(p, r, dart));
-        if (dart < 3) line += '-';
-      }
+      fieldText(kFieldScoreR01 + r - 1).assign(text, sizeof text);
     }
+    for (int f = 0; f < 11; ++f) setNumber(kFieldCountT20 + f, counts[static_cast<std::size_t>(f)]);
   }
 }
 
 void Scorer::WriteResults(bool writeStats) {
   const LocalDateTime end = LocalNow();
-  std::string block = std::string(50, '-') + kCrLf;
-  block += match_.dtGameStart.DateTimeText() + " - " + end.TimeText() + kCrLf;
-  for (int p = 1; p <= match_.iPlayerMax; ++p) block += match_.strResultText[p] + kCrLf + kCrLf;
+  // The times of the match, written once for the results and every player's statistics.
+  const std::string span = match_.dtGameStart.DateTimeText() + " - " + end.TimeText();
+  std::string block;
+  block.reserve(64 + span.size() + 1024 * static_cast<std::size_t>(std::max(match_.iPlayerMax, 1)));
+  block.append(50, '-');
+  block += kCrLf;
+  block += span;
+  block += kCrLf;
+  for (int p = 1; p <= match_.iPlayerMax; ++p) {
+    block += match_.strResultText[p];
+    block += kCrLf;
+    block += kCrLf;
+  }
   std::string bytes = EncodeFileText(block, TextEncoding::kCp932);
+  const std::string index = match_.dtGameStart.IndexText();
   for (int p = 1; p <= match_.iPlayerMax; ++p) {
     const std::size_t pi = static_cast<std::size_t>(p);
     if (writeStats) match_.strStatsField[kFieldPlayerName][pi] = display_.lblPlayerLabel[p].text;
-    match_.strStatsField[kFieldRecIndex][pi] = match_.dtGameStart.IndexText() + std::to_string(p);
-    match_.strStatsField[kFieldDateTime][pi] = match_.dtGameStart.DateTimeText() + " - " + end.TimeText();
+    std::string& recIndex = match_.strStatsField[kFieldRecIndex][pi];
+    recIndex.assign(index);
+    AppendNumber(recIndex, p);
+    match_.strStatsField[kFieldDateTime][pi] = span;
   }
   // The match goes to every record file or to none: a stop half way is completed at the next
   // start, and a record that cannot be written is named to the player.
@@ -161,9 +180,51 @@ void Scorer::TellRecordsNotKept(const std::vector<std::string>& files, bool last
 }
 
 void Scorer::AppendStatsLine(std::string& text, int player) const {
-  for (int f = 0; f < kStatsFieldCount; ++f)
-    AppendStatsField(text, f, match_.strStatsField[static_cast<std::size_t>(f)][player]);
-  text += kCrLf;
+  // The widths of the fields and their sum, looked up once.
+  static const auto kWidths = [] {
+    std::array<int, kStatsFieldCount> widths{};
+    for (int f = 0; f < kStatsFieldCount; ++f) widths[static_cast<std::size_t>(f)] = StatsFieldWidth(f);
+    return widths;
+  }();
+  static const std::size_t kWidthSum = [] {
+    std::size_t sum = 0;
+    for (const int w : kWidths) sum += static_cast<std::size_t>(w);
+    return sum;
+  }();
+  // The line is written through a pointer into room made once for the longest it can be, and
+  // cut to what it took; the few fields of fixed width go through AppendStatsField.
+  const auto value = [&](int f) -> const std::string& { return match_.strStatsField[static_cast<std::size_t>(f)][player]; };
+  std::size_t most = 2 + kWidthSum;
+  for (int f = 0; f < kStatsFieldCount; ++f) most += value(f).size() + 2;
+  const std::size_t start = text.size();
+  text.resize(start + most);
+  char* out = text.data() + start;
+  std::string field;
+  for (int f = 0; f < kStatsFieldCount; ++f) {
+    const std::string& v = value(f);
+    if (kWidths[static_cast<std::size_t>(f)] != 0) {
+      field.clear();
+      AppendStatsField(field, f, v);
+      out = std::copy(field.begin(), field.end(), out);
+      continue;
+    }
+    // A field of free width loses its commas: a short one is copied a byte at a time, a longer
+    // one at once when it holds none.
+    if (f > 0) {
+      *out++ = ',';
+      *out++ = ' ';
+    }
+    if (v.size() >= 8 && v.find(',') == std::string::npos) {
+      std::memcpy(out, v.data(), v.size());
+      out += v.size();
+      continue;
+    }
+    for (const char c : v)
+      if (c != ',') *out++ = c;
+  }
+  *out++ = '\r';
+  *out++ = '\n';
+  text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 std::string Scorer::StatsRecordsText(int playerCount) const {

@@ -222,6 +222,29 @@ TEST(HighScores, OddNamesAreReadSafelyAndWrittenBackClean) {
   EXPECT_EQ(after[7].name, "EVIL[CU__S__]SCORE_01= 9999");
 }
 
+// The section text written directly is byte for byte what the key and value pairs give, in
+// either encoding of the file, for odd texts and for lists that stop early or run long.
+TEST(HighScores, SectionTextIsWhatThePairsWrite) {
+  const auto entry = [](int value, std::string name, std::string date = "2026/01/01-00:00:00",
+                        std::string etc = "---") { return HighScoreEntry{1, value, std::move(name), std::move(date), std::move(etc)}; };
+  std::vector<HighScoreEntry> many;
+  for (int i = 0; i < 23; ++i) many.push_back(entry(900 - i, "P" + std::to_string(i)));
+  AssignRanks(many);
+  const std::vector<std::pair<const char*, std::vector<HighScoreEntry>>> cases = {
+      {"none", {}},
+      {"plain", {entry(500, "ANN"), entry(400, "BOB", "2026/12/13-09:05:07", "Bull[F]-In[S]-Out[D]")}},
+      {"texts to clean and to encode",
+       {entry(500, "タロウ"), entry(450, "a\"b\r\n[X]"), entry(440, std::string(300, 'N')), entry(430, "\tZ", " d\x7F", "é")}},
+      {"a value that is no result ends the list", {entry(500, "A"), entry(0, "B"), entry(300, "C")}},
+      {"more than twenty", many},
+  };
+  for (const auto& [what, entries] : cases)
+    for (TextEncoding encoding : {TextEncoding::kCp932, TextEncoding::kUtf8}) {
+      SCOPED_TRACE(what);
+      EXPECT_EQ(HighScoreSectionText(entries, encoding), IniSections::EntryLines(HighScoreSectionLines(entries), encoding));
+    }
+}
+
 TEST(HighScores, MissingOrUnreadableFile) {
   TempProgramFolder home;
   EXPECT_TRUE(ReadHighScores("CU__F__").empty());

@@ -375,6 +375,8 @@ TEST(MatchRecords, AJournalFoundAtStartIsCompleted) {
       {"temporary file already moved", moveJournal, false, "OLD\r\n"},
       {"earlier version", "QUIVERLY-JOURNAL 1\nR 0 5 tmp.txt\nNEW\r\n\nA 4 3 log.txt\nB\r\n\nEND 685f3cb762a0caab\n", false,
        "NEW\r\n"},
+      {"second version, with the checksum of its time",
+       "QUIVERLY-JOURNAL 2\nA 4 3 log.txt\nB\r\n\nM 0 18 tmp.txt\ntmp.txt.tmp-Ab12Cd\nEND 4305010d45b0b35a\n", true, "NEW\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,8 @@
 #include "scorer/engine/effects/effect_kinds.h"
 #include "scorer/engine/games/count_up.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "common/segments.h"
 #include "common/text_format.h"
@@ -388,24 +390,33 @@ void CountUpGame::EndGame(int iPlayer, int iRound, int iDart) {
       set(kFieldTemp01, orders);
     }
     int outer = 0, inner = 0;
-    std::string rounds;
     for (int r = 1; r <= m.iMaxRound; ++r) {
       for (int k = 1; k <= 3; ++k) {
         const std::string& seg = m.HistSeg(i, r, k);
         if (seg == kSegOuterBull) ++outer;
         if (seg == kSegInnerBull) ++inner;
       }
-      rounds += RoundLine(m, i, r) + kCrLf;
     }
-    std::string text = ResultHead(name, i, d.lblPlayerLabel[i].text, i == winner, m.iScore[pi]);
-    text += "   AVE:" + average + kCrLf;
+    // The result text written in place: the head, the bull counts and a line per round.
+    std::string& text = m.strResultText[pi];
+    text = ResultHead(name, i, d.lblPlayerLabel[i].text, i == winner, m.iScore[pi]);
+    text.reserve(text.size() + 64 + 32 * static_cast<std::size_t>(std::max(m.iMaxRound, 0)));
+    text += "   AVE:";
+    text += average;
+    text += kCrLf;
     m.stats.iOutBullCount[pi] = outer;
     m.stats.iInBullCount[pi] = inner;
-    text += "S-BULL:" + std::to_string(outer) + kCrLf;
-    text += "D-BULL:" + std::to_string(inner) + kCrLf;
-    text += rounds;
+    text += "S-BULL:";
+    AppendNumber(text, outer);
+    text += kCrLf;
+    text += "D-BULL:";
+    AppendNumber(text, inner);
+    text += kCrLf;
+    for (int r = 1; r <= m.iMaxRound; ++r) {
+      AppendRoundLine(text, m, i, r);
+      text += kCrLf;
+    }
     if (ResultScreen* screen = s.resultScreen()) text += screen->AwardSummary(i, false);
-    m.strResultText[pi] = text;
   }
   s.ShowShootAt(winner);
   AnnounceWinner(s, winner);

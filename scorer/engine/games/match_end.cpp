@@ -1,6 +1,7 @@
 #include "scorer/engine/games/match_end.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "common/numbers.h"
 #include "common/stats_schema.h"
@@ -66,12 +67,25 @@ void TakeRoundAverages(MatchRecord& m, bool full, const RoundFigures& f) {
 
 std::string ResultHead(const std::string& gameLine, int player, const std::string& label, bool winner, int score,
                        const ComputerSeats* computers) {
-  std::string text = gameLine + kCrLf;
-  if (computers && computers->seat != 4 && player == computers->seat)
-    text += "RoboLV:" + std::to_string(computers->level) + (winner ? " [WIN]" : "") + kCrLf;
-  else
-    text += "Player:" + std::to_string(player) + " (" + label + ")" + (winner ? " [WIN]" : "") + kCrLf;
-  text += " SCORE:" + std::to_string(score) + kCrLf;
+  std::string text;
+  text.reserve(gameLine.size() + label.size() + 64);
+  text += gameLine;
+  text += kCrLf;
+  if (computers && computers->seat != 4 && player == computers->seat) {
+    text += "RoboLV:";
+    AppendNumber(text, computers->level);
+  } else {
+    text += "Player:";
+    AppendNumber(text, player);
+    text += " (";
+    text += label;
+    text += ')';
+  }
+  if (winner) text += " [WIN]";
+  text += kCrLf;
+  text += " SCORE:";
+  AppendNumber(text, score);
+  text += kCrLf;
   return text;
 }
 
@@ -82,14 +96,25 @@ std::string RoundLine(const MatchRecord& m, int player, int round) {
 }
 
 void AppendRoundLine(std::string& text, const MatchRecord& m, int player, int round) {
-  text += " ROUND:";
-  if (round >= 0 && round < 10) text += '0';
-  AppendNumber(text, round);
-  text += '[';
-  for (int dart = 1; dart <= 3; ++dart) {
-    text += m.HistSeg(player, round, dart);
-    text += dart < 3 ? ',' : ']';
-  }
+  const std::string& first = m.HistSeg(player, round, 1);
+  const std::string& second = m.HistSeg(player, round, 2);
+  const std::string& third = m.HistSeg(player, round, 3);
+  // Written through a pointer into room made once.
+  const std::size_t start = text.size();
+  text.resize(start + 24 + first.size() + second.size() + third.size());
+  char* at = text.data() + start;
+  const auto put = [&](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+  put(" ROUND:");
+  if (round >= 0 && round < 10) *at++ = '0';
+  at = std::to_chars(at, at + 11, round).ptr;
+  *at++ = '[';
+  put(first);
+  *at++ = ',';
+  put(second);
+  *at++ = ',';
+  put(third);
+  *at++ = ']';
+  text.resize(static_cast<std::size_t>(at - text.data()));
 }
 
 void AppendVsLines(const MatchStatistics& st, int player, int width, std::string& text, std::string& field) {

@@ -15,6 +15,12 @@ std::string LowerName(std::string_view s) {
   return out;
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
 
 void HighScoreStore::Forget() {
@@ -33,7 +39,8 @@ bool HighScoreStore::Refresh() {
   const std::filesystem::path path = stamp ? exact : IniPath(kHighScoreFile);
   if (!stamp && path != exact) stamp = StampOf(path);
   // Entries handed out but not known to be saved are not trusted: the file says what holds.
-  if (loaded_ && !awaitingSave_ && path == path_ && stamp == stamp_) return readable_;
+  // The paths are made the same way each time: their texts are compared, not their parts.
+  if (loaded_ && !awaitingSave_ && path.native() == path_.native() && stamp == stamp_) return readable_;
   Forget();
   path_ = path;
   std::optional<std::string> bytes = stamp ? ReadWholeFile(path) : std::nullopt;
@@ -47,7 +54,9 @@ bool HighScoreStore::Refresh() {
   return readable_;
 }
 
-const std::vector<HighScoreEntry>& HighScoreStore::Section(std::string_view section) {
+const std::vector<HighScoreEntry>& HighScoreStore::Section(std::string_view section) { return Entries(section); }
+
+std::vector<HighScoreEntry>& HighScoreStore::Entries(std::string_view section) {
   if (!loaded_) Refresh();
   auto [it, fresh] = sections_.try_emplace(LowerName(section));
   if (fresh) {
@@ -75,13 +84,12 @@ int HighScoreStore::RankOf(std::string_view gameCode, int value) {
 bool HighScoreStore::Add(std::string_view gameCode, int value, std::string_view name, const CalendarTime& now) {
   const std::string section = RankingCode(gameCode);
   if (section.empty() || value < 1 || value > kMaxRankingValue || !readable_) return false;
-  Section(section);
-  std::vector<HighScoreEntry>& entries = sections_[LowerName(section)];
+  std::vector<HighScoreEntry>& entries = Entries(section);
   InsertHighScore(entries, HighScoreEntry{0, value, CleanHighScoreText(name), RankingDateText(now),
                                           RankingEtcText(gameCode)});
   ++revision_;
-  const bool listed = std::any_of(changed_.begin(), changed_.end(),
-                                  [&](const std::string& s) { return LowerName(s) == LowerName(section); });
+  const bool listed =
+      std::any_of(changed_.begin(), changed_.end(), [&](const std::string& s) { return SameName(s, section); });
   if (!listed) changed_.push_back(section);
   return true;
 }
@@ -91,8 +99,12 @@ std::optional<std::string> HighScoreStore::TakeChanges() {
   // Each changed section is written once, with all the entries of the match; only its own part of
   // the document is parsed and rewritten.
   bool changed = false;
-  for (const std::string& section : changed_)
-    changed = ini_.ReplaceSection(section, HighScoreSectionLines(sections_[LowerName(section)])) || changed;
+  for (const std::string& section : changed_) {
+    const std::vector<HighScoreEntry>& entries = sections_[LowerName(section)];
+    changed = ini_.ReplaceSectionLines(section, HighScoreSectionText(entries, ini_.encoding()),
+                                       [&] { return HighScoreSectionLines(entries); }) ||
+              changed;
+  }
   changed_.clear();
   if (!changed) return std::nullopt;
   awaitingSave_ = true;

@@ -43,6 +43,8 @@ class HighScoreStore {
 
  private:
   void Forget();
+  // The entries of a section, read from the document the first time.
+  std::vector<HighScoreEntry>& Entries(std::string_view section);
 
   bool loaded_ = false;
   bool readable_ = true;

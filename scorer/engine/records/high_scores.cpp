@@ -1,11 +1,13 @@
 #include "scorer/engine/records/high_scores.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <set>
 
+#include "common/codepage.h"
 #include "common/file_io.h"
 #include "common/ini_file.h"
 #include "common/numbers.h"
@@ -141,15 +143,79 @@ std::vector<std::pair<std::string, std::string>> HighScoreSectionLines(const std
   return lines;
 }
 
+std::string HighScoreSectionText(const std::vector<HighScoreEntry>& entries, TextEncoding encoding) {
+  const auto plain = [](std::string_view text) {
+    return text.size() <= kMaxTextBytes && std::all_of(text.begin(), text.end(), [](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return b >= 0x20 && b < 0x7F && c != '"';
+    });
+  };
+  std::string out;
+  std::size_t size = 0;
+  for (const HighScoreEntry& e : entries) size += 96 + e.name.size() + e.date.size() + e.etc.size();
+  out.reserve(size);
+  for (std::size_t i = 0; i < entries.size() && i < static_cast<std::size_t>(kRankingPositions); ++i) {
+    const HighScoreEntry& e = entries[i];
+    if (e.value < 1 || e.value > kMaxRankingValue) break;
+    // The entry's five lines go together through a pointer into room made for them; a text that
+    // CleanText would change, or that needs encoding, is cleaned and encoded (nearly none is).
+    const bool direct = plain(e.name) && plain(e.date) && plain(e.etc);
+    std::string name, date, etc;
+    if (!direct) {
+      AppendFileText(name, CleanText(e.name), encoding);
+      AppendFileText(date, CleanText(e.date), encoding);
+      AppendFileText(etc, CleanText(e.etc), encoding);
+    }
+    const std::string_view n = direct ? std::string_view(e.name) : std::string_view(name);
+    const std::string_view d = direct ? std::string_view(e.date) : std::string_view(date);
+    const std::string_view t = direct ? std::string_view(e.etc) : std::string_view(etc);
+    const std::size_t start = out.size();
+    out.resize(start + 96 + n.size() + d.size() + t.size());
+    char* at = out.data() + start;
+    const char nn[2] = {static_cast<char>('0' + (i + 1) / 10), static_cast<char>('0' + (i + 1) % 10)};
+    const auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    const auto key = [&](std::string_view head) {
+      put(head);
+      *at++ = nn[0];
+      *at++ = nn[1];
+      // As the settings helper writes them: a blank after the equals sign.
+      *at++ = '=';
+      *at++ = ' ';
+    };
+    const auto number = [&](int value) { at = std::to_chars(at, at + 12, value).ptr; };
+    key("SCORE_");
+    number(e.value);
+    put("\r\n");
+    key("PLAYER_");
+    *at++ = '"';
+    put(n);
+    put("\"\r\n");
+    key("DATE_");
+    put(d);
+    put("\r\n");
+    key("RANK_");
+    number(e.rank);
+    put("\r\n");
+    key("ETC_");
+    put(t);
+    put("\r\n");
+    out.resize(static_cast<std::size_t>(at - out.data()));
+  }
+  return out;
+}
+
 void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries) {
   ini.ReplaceSection(section, HighScoreSectionLines(entries));
 }
 
 void InsertHighScore(std::vector<HighScoreEntry>& entries, HighScoreEntry entry) {
+  constexpr auto kPositions = static_cast<std::size_t>(kRankingPositions);
   std::size_t at = 0;
   while (at < entries.size() && entries[at].value >= entry.value) ++at;
-  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-  if (entries.size() > static_cast<std::size_t>(kRankingPositions)) entries.resize(kRankingPositions);
+  // A full ranking lets its last position go first, so the new entry goes in without the list
+  // growing past twenty; one that would come after the twentieth is not entered.
+  if (entries.size() >= kPositions) entries.resize(at < kPositions ? kPositions - 1 : kPositions);
+  if (at < kPositions) entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
   AssignRanks(entries);
 }
 

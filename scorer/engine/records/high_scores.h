@@ -62,6 +62,8 @@ std::vector<HighScoreEntry> ReadHighScoreSection(const IniFile& ini, std::string
 void WriteHighScoreSection(IniFile& ini, std::string_view section, const std::vector<HighScoreEntry>& entries);
 // The key and value pairs that WriteHighScoreSection writes.
 std::vector<std::pair<std::string, std::string>> HighScoreSectionLines(const std::vector<HighScoreEntry>& entries);
+// The same entries as the file holds them (IniSections::EntryLines of the pairs), written directly.
+std::string HighScoreSectionText(const std::vector<HighScoreEntry>& entries, TextEncoding encoding);
 
 // The rank a value would get in the ranking of the game code, 1..20, or 0 when it would not be
 // among the twenty. A value equal to one already listed shares that rank, even when the new

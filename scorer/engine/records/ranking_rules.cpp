@@ -1,5 +1,8 @@
 #include "scorer/engine/records/ranking_rules.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quiverly {
 
 const GameRanking* FindRankedGame(int gameKind) {
@@ -8,11 +11,17 @@ const GameRanking* FindRankedGame(int gameKind) {
 }
 
 bool FoldsInOutOptions(std::string_view gameCode) {
-  for (int kind = 1; kind <= kGameKindCount; ++kind) {
-    const GameRanking* ranking = FindRankedGame(kind);
-    if (ranking && ranking->foldsInOutOptions && gameCode.starts_with(ranking->code)) return true;
-  }
-  return false;
+  // The codes of the games that fold, taken from the catalogue once.
+  static const std::vector<std::string_view> kFolding = [] {
+    std::vector<std::string_view> codes;
+    for (int kind = 1; kind <= kGameKindCount; ++kind) {
+      const GameRanking* ranking = FindRankedGame(kind);
+      if (ranking && ranking->foldsInOutOptions) codes.push_back(ranking->code);
+    }
+    return codes;
+  }();
+  return std::any_of(kFolding.begin(), kFolding.end(),
+                     [&](std::string_view code) { return gameCode.starts_with(code); });
 }
 
 std::optional<int> RankingEntryValue(const RankingCandidate& c) {
