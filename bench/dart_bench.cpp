@@ -1,13 +1,19 @@
 // What a player's machine does: the program folder on the disk (not in memory) with the full
 // default resource pack, the dart path mid-match and the match end measured apart, wall and CPU.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "common/file_io.h"
 #include "common/file_layer.h"
@@ -278,9 +284,238 @@ void MatchEnd(benchmark::State& state, bool close) {
   state.counters["cpu_us_own"] = perRun(cpuNs - syncCpuNs - otherCpuNs) / 1000.0;
   state.counters["syncs"] = perRun(syncs);
 }
+// The file-system calls of one match end, as the layer saw them, to be made again bare.
+struct FileCall {
+  enum class Op {
+    kMakeTemp, kCreate, kOpenAppend, kOpenInPlace, kWrite, kFsync, kFchmod, kFtruncate, kClose, kRename, kUnlink,
+    kSyncFolder
+  };
+  Op op;
+  std::string path, to;  // to: a rename's new name
+  int fd = -1;           // the descriptor as the program had it
+  std::size_t amount = 0;  // the bytes written, a mode or a size
+};
+
+class CallRecorder final : public FileLayer {
+ public:
+  std::vector<FileCall> calls;
+
+  int MakeTemp(std::string& pattern) override {
+    const int fd = FileLayer::MakeTemp(pattern);
+    calls.push_back({FileCall::Op::kMakeTemp, pattern, {}, fd, 0});
+    return fd;
+  }
+  int Create(const fs::path& path) override { return Opened(FileCall::Op::kCreate, path, FileLayer::Create(path)); }
+  int OpenAppend(const fs::path& path) override {
+    return Opened(FileCall::Op::kOpenAppend, path, FileLayer::OpenAppend(path));
+  }
+  ssize_t Write(int fd, std::string_view bytes) override {
+    calls.push_back({FileCall::Op::kWrite, {}, {}, fd, bytes.size()});
+    return FileLayer::Write(fd, bytes);
+  }
+  int Fsync(int fd) override { return Plain(FileCall::Op::kFsync, fd, FileLayer::Fsync(fd)); }
+  int Fchmod(int fd, mode_t mode) override {
+    calls.push_back({FileCall::Op::kFchmod, {}, {}, fd, static_cast<std::size_t>(mode)});
+    return FileLayer::Fchmod(fd, mode);
+  }
+  int Ftruncate(int fd, off_t size) override {
+    calls.push_back({FileCall::Op::kFtruncate, {}, {}, fd, static_cast<std::size_t>(size)});
+    return FileLayer::Ftruncate(fd, size);
+  }
+  int Close(int fd) override { return Plain(FileCall::Op::kClose, fd, FileLayer::Close(fd)); }
+  int Rename(const fs::path& from, const fs::path& to) override {
+    calls.push_back({FileCall::Op::kRename, from.string(), to.string(), -1, 0});
+    return FileLayer::Rename(from, to);
+  }
+  int Unlink(const fs::path& path) override {
+    calls.push_back({FileCall::Op::kUnlink, path.string(), {}, -1, 0});
+    return FileLayer::Unlink(path);
+  }
+  int SyncFolder(const fs::path& folder) override {
+    calls.push_back({FileCall::Op::kSyncFolder, folder.string(), {}, -1, 0});
+    return FileLayer::SyncFolder(folder);
+  }
+
+ private:
+  int Opened(FileCall::Op op, const fs::path& path, int fd) {
+    calls.push_back({op, path.string(), {}, fd, 0});
+    return fd;
+  }
+  int Plain(FileCall::Op op, int fd, int result) {
+    calls.push_back({op, {}, {}, fd, 0});
+    return result;
+  }
+};
+
+// Makes the recorded calls again with the system calls alone, the same names and byte counts.
+// Returns the thread CPU besides the flushes.
+std::int64_t ReplayBare(const std::vector<FileCall>& calls) {
+  static const std::string filler(1 << 20, 'x');
+  std::vector<std::pair<int, int>> fds;  // recorded descriptor, descriptor now
+  const auto fdOf = [&](int recorded) {
+    for (const auto& [was, now] : fds)
+      if (was == recorded) return now;
+    std::abort();
+  };
+  std::int64_t flushNs = 0;
+  const std::int64_t cpu0 = ThreadCpuNs();
+  for (const FileCall& c : calls) {
+    switch (c.op) {
+      case FileCall::Op::kMakeTemp:
+        fds.emplace_back(c.fd, ::open(c.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        break;
+      case FileCall::Op::kCreate:
+        fds.emplace_back(c.fd, ::open(c.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        break;
+      case FileCall::Op::kOpenAppend:
+        fds.emplace_back(c.fd, ::open(c.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+        break;
+      case FileCall::Op::kOpenInPlace:
+        fds.emplace_back(c.fd, ::open(c.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        break;
+      case FileCall::Op::kWrite:
+        if (c.amount > filler.size() || ::write(fdOf(c.fd), filler.data(), c.amount) != static_cast<ssize_t>(c.amount))
+          std::abort();
+        break;
+      case FileCall::Op::kFsync: {
+        const std::int64_t t = ThreadCpuNs();
+        ::fsync(fdOf(c.fd));
+        flushNs += ThreadCpuNs() - t;
+        break;
+      }
+      case FileCall::Op::kFchmod: ::fchmod(fdOf(c.fd), static_cast<mode_t>(c.amount)); break;
+      case FileCall::Op::kFtruncate: ::ftruncate(fdOf(c.fd), static_cast<off_t>(c.amount)); break;
+      case FileCall::Op::kClose: ::close(fdOf(c.fd)); break;
+      case FileCall::Op::kRename: ::rename(c.path.c_str(), c.to.c_str()); break;
+      case FileCall::Op::kUnlink: ::unlink(c.path.c_str()); break;
+      case FileCall::Op::kSyncFolder: {
+        const std::int64_t t = ThreadCpuNs();
+        FileLayer().SyncFolder(c.path);
+        flushNs += ThreadCpuNs() - t;
+        break;
+      }
+    }
+  }
+  return ThreadCpuNs() - cpu0 - flushNs;
+}
+
+// The same changes made the leanest other way that still survives a stop at any instant: the
+// journal carries the replaced files' bytes too, and each replaced file is written over in place
+// (opened, written, cut to its length, flushed) instead of through a new file renamed over it.
+// No file is created or freed but the journal. The calls keep their order, which does not change
+// their cost. (On a full disk such a write would also reserve its room first: one call more per
+// file, left out of this floor.)
+std::vector<FileCall> InPlaceCalls(const std::vector<FileCall>& calls) {
+  const auto targetOf = [&](const std::string& temp) {
+    for (const FileCall& c : calls)
+      if (c.op == FileCall::Op::kRename && c.path == temp) return c.to;
+    std::abort();
+  };
+  std::vector<FileCall> out;
+  std::vector<int> inPlace;  // descriptors of the files written over
+  std::size_t replaced = 0;
+  int journal = -1;
+  for (const FileCall& c : calls) {
+    const bool over = std::find(inPlace.begin(), inPlace.end(), c.fd) != inPlace.end();
+    switch (c.op) {
+      case FileCall::Op::kMakeTemp:
+        inPlace.push_back(c.fd);
+        out.push_back({FileCall::Op::kOpenInPlace, targetOf(c.path), {}, c.fd, 0});
+        break;
+      case FileCall::Op::kCreate:
+        journal = c.fd;
+        out.push_back(c);
+        break;
+      case FileCall::Op::kFchmod:
+        if (!over) out.push_back(c);
+        break;
+      case FileCall::Op::kWrite:
+        out.push_back(c);
+        if (over) {
+          replaced += c.amount;
+          out.push_back({FileCall::Op::kFtruncate, {}, {}, c.fd, c.amount});
+        }
+        break;
+      case FileCall::Op::kClose:
+        out.push_back(c);
+        std::erase(inPlace, c.fd);
+        break;
+      case FileCall::Op::kRename: break;
+      default: out.push_back(c);
+    }
+  }
+  // The journal's write carries the replaced bytes; the flush of the folder after the renames
+  // has nothing left to flush.
+  const auto journalWrite = std::find_if(out.begin(), out.end(), [&](const FileCall& c) {
+    return c.op == FileCall::Op::kWrite && c.fd == journal;
+  });
+  if (journalWrite == out.end()) std::abort();
+  journalWrite->amount += replaced;
+  for (auto it = out.begin(); it + 1 < out.end(); ++it)
+    if (it->op == FileCall::Op::kSyncFolder && (it + 1)->op == FileCall::Op::kUnlink) {
+      out.erase(it);
+      break;
+    }
+  return out;
+}
+
+// The floor under the match end's figure besides the flushes: its file-system calls made bare,
+// with none of the program's work around them, on the same folder as the match end finds it.
+// Second argument: 0 the calls the program makes, 1 those of writing the files in place.
+void BM_MatchEndFileCalls(benchmark::State& state) {
+  const int sections = static_cast<int>(state.range(0));
+  const bool inPlace = state.range(1) != 0;
+  Bench b(kCountUp, 4);
+  Scorer& s = b.s();
+  const std::string rankings = FullRankings(sections);
+  const fs::path hiscore = b.folder() / "HISCORE.ini";
+  const auto setRankings = [&] {
+    std::error_code ec;
+    if (sections == 0) fs::remove(hiscore, ec);
+    else if (!WriteFileAtomically(hiscore, rankings)) std::abort();
+  };
+  // Two match ends as in BM_MatchEnd, the second one's calls recorded.
+  setRankings();
+  if (s.match().bResultShown) b.Space();
+  s.DblClick("frmMainWindow");
+  PlayToLastDart(b);
+  b.Seg("S01");
+  const fs::path stats = b.folder() / "STATS.csv", log = b.folder() / "log.txt";
+  const std::uintmax_t statsSize = fs::file_size(stats), logSize = fs::file_size(log);
+  setRankings();
+  b.Space();
+  s.DblClick("frmMainWindow");
+  PlayToLastDart(b);
+  CallRecorder recorder;
+  {
+    ScopedFileLayer inForce(recorder);
+    b.Seg("S01");
+  }
+  const std::vector<FileCall> calls = inPlace ? InPlaceCalls(recorder.calls) : recorder.calls;
+  std::int64_t cpuNs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    setRankings();
+    CutBack(stats, statsSize);
+    CutBack(log, logSize);
+    // The pause BM_MatchEnd has while it plays up to the last dart: the disk settles from the
+    // rewrite of HISCORE.ini before the timed calls.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    state.ResumeTiming();
+    cpuNs += ReplayBare(calls);
+  }
+  const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["cpu_us_besides_sync"] = static_cast<double>(cpuNs) / 1000.0 / runs;
+  state.counters["calls"] = static_cast<double>(calls.size());
+}
+
 void BM_MatchEnd(benchmark::State& state) { MatchEnd(state, false); }
 void BM_ResultScreenClose(benchmark::State& state) { MatchEnd(state, true); }
 BENCHMARK(BM_MatchEnd)->ArgName("rankings")->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultScreenClose)->ArgName("rankings")->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchEndFileCalls)
+    ->ArgNames({"rankings", "in_place"})
+    ->ArgsProduct({{0, 30}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
