@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <system_error>
 
 namespace quiverly {
 namespace {
@@ -16,7 +17,11 @@ std::future<void>& Setup() {
 }  // namespace
 
 FontSetupAhead::FontSetupAhead() {
-  Setup() = std::async(std::launch::async, [] { FcInit(); });
+  try {
+    Setup() = std::async(std::launch::async, [] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: Qt sets fontconfig up at the first text, as without this.
+  }
 }
 
 FontSetupAhead::~FontSetupAhead() { WaitForFontSetup(); }
