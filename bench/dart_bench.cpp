@@ -402,9 +402,9 @@ std::int64_t ReplayBare(const std::vector<FileCall>& calls) {
 // The same changes made the leanest other way that still survives a stop at any instant: the
 // journal carries the replaced files' bytes too, and each replaced file is written over in place
 // (opened, written, cut to its length, flushed) instead of through a new file renamed over it.
-// No file is created or freed but the journal. The calls keep their order, which does not change
-// their cost. (On a full disk such a write would also reserve its room first: one call more per
-// file, left out of this floor.)
+// No file is freed, and none created but the journal and a file not there before. The calls keep
+// their order, which does not change their cost. (On a full disk such a write would also reserve
+// its room first: one call more per file, left out of this floor.)
 std::vector<FileCall> InPlaceCalls(const std::vector<FileCall>& calls) {
   const auto targetOf = [&](const std::string& temp) {
     for (const FileCall& c : calls)

@@ -16,6 +16,7 @@
 #include "common/key_codes.h"
 #include "common/picture_cache.h"
 #include "common/qt/app_folder.h"
+#include "scorer/app/font_setup.h"
 #include "scorer/app/mark_symbol.h"
 #include "scorer/app/win_colors.h"
 #include "scorer/engine/effects/effect_table.h"
@@ -448,6 +449,7 @@ void SetPaintHints(QPainter& p) {
 }  // namespace
 
 void BoardView::paintEvent(QPaintEvent* event) {
+  WaitForFontSetup();
   QPainter p(this);
   SetPaintHints(p);
   const Display& d = scorer_.display();

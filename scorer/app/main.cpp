@@ -15,6 +15,7 @@
 #include "scorer/engine/effects/effect_table.h"
 #include "scorer/app/board_view.h"
 #include "scorer/app/first_paint.h"
+#include "scorer/app/font_setup.h"
 #include "scorer/app/scorer_app.h"
 #include "scorer/app/shots.h"
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     quiverly::PostActivateToWindow(quiverly::GetMainTitle());
     return 0;
   }
+  // The fonts are set up on the other core while the application object and the window are made.
+  const quiverly::FontSetupAhead fonts;
   // Pictures (backdrops, award frames, the board's layers) are large and short-lived. Given their
   // own mappings, their memory goes back to the system when they are freed; in the heap it would
   // stay with the process after every match.
