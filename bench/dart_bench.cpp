@@ -223,6 +223,55 @@ void CutBack(const fs::path& file, std::uintmax_t size) {
   if (ec) std::abort();
 }
 
+// A four-player Count-Up on the disk whose record files exist, as on a player's machine, after
+// one match ended; HISCORE.ini holds `sections` full rankings (0: no file at all). Before each
+// measured match end the rankings are put back and STATS.csv and log.txt cut back in place.
+class MatchEndFolder {
+ public:
+  explicit MatchEndFolder(int sections) : sections_(sections), rankings_(FullRankings(sections)) {
+    WriteRankings();
+    ReadAtMenu();
+    PlayToLastDart(b_);
+    b_.Seg("S01");
+    statsSize_ = fs::file_size(stats_);
+    logSize_ = fs::file_size(log_);
+  }
+  Bench& bench() { return b_; }
+  // The rankings and record files as each measured match end finds them.
+  void PutBack() {
+    WriteRankings();
+    CutRecordsBack();
+  }
+  // The same, and the scorer reads the rankings put back at the menu, with the ranking shown by a
+  // double click, as it keeps the ones it wrote itself: a player's match end reads nothing.
+  void PutBackAtMenu() {
+    PutBack();
+    ReadAtMenu();
+  }
+
+ private:
+  void WriteRankings() {
+    std::error_code ec;
+    if (sections_ == 0) fs::remove(b_.folder() / "HISCORE.ini", ec);
+    else if (!WriteFileAtomically(b_.folder() / "HISCORE.ini", rankings_)) std::abort();
+  }
+  void CutRecordsBack() {
+    CutBack(stats_, statsSize_);
+    CutBack(log_, logSize_);
+  }
+  void ReadAtMenu() {
+    Scorer& s = b_.s();
+    if (s.match().bResultShown) b_.Space();
+    s.DblClick("frmMainWindow");
+  }
+
+  Bench b_{kCountUp, 4};
+  int sections_;
+  std::string rankings_;
+  fs::path stats_ = b_.folder() / "STATS.csv", log_ = b_.folder() / "log.txt";
+  std::uintmax_t statsSize_ = 0, logSize_ = 0;
+};
+
 // The timed step of a match end, a function of its own for a profiler (as TimedDart).
 [[gnu::noinline]] void TimedMatchEnd(Bench& b, bool close) {
   if (close) b.Space();
@@ -234,35 +283,15 @@ void CutBack(const fs::path& file, std::uintmax_t size) {
 // HISCORE.ini (0: no file at all). Counters per match end: the CPU in all, the CPU besides the
 // flushes, and the CPU of the program's own work besides every file-system call of the layer.
 void MatchEnd(benchmark::State& state, bool close) {
-  const int sections = static_cast<int>(state.range(0));
-  Bench b(kCountUp, 4);
+  MatchEndFolder folder(static_cast<int>(state.range(0)));
+  Bench& b = folder.bench();
   Scorer& s = b.s();
-  const std::string rankings = FullRankings(sections);
-  const auto setRankings = [&] {
-    std::error_code ec;
-    if (sections == 0) fs::remove(b.folder() / "HISCORE.ini", ec);
-    else if (!WriteFileAtomically(b.folder() / "HISCORE.ini", rankings)) std::abort();
-    // The scorer reads the rankings the benchmark put back at the menu, with the ranking shown
-    // by a double click, as it keeps the ones it wrote itself: a player's match end reads
-    // nothing.
-    if (s.match().bResultShown) b.Space();
-    s.DblClick("frmMainWindow");
-  };
-  // One match ends before the measured ones, so that the record files exist as on a player's
-  // machine; each measured match end finds them at these sizes.
-  setRankings();
-  PlayToLastDart(b);
-  b.Seg("S01");
-  const fs::path stats = b.folder() / "STATS.csv", log = b.folder() / "log.txt";
-  const std::uintmax_t statsSize = fs::file_size(stats), logSize = fs::file_size(log);
   SyncCounter counter;
   ScopedFileLayer inForce(counter);
   std::int64_t cpuNs = 0, syncCpuNs = 0, otherCpuNs = 0, syncs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    setRankings();
-    CutBack(stats, statsSize);
-    CutBack(log, logSize);
+    folder.PutBackAtMenu();
     PlayToLastDart(b);
     if (close) b.Seg("S01");
     if (close && s.match().iPlayerNum != 0) std::abort();
@@ -463,28 +492,11 @@ std::vector<FileCall> InPlaceCalls(const std::vector<FileCall>& calls) {
 // with none of the program's work around them, on the same folder as the match end finds it.
 // Second argument: 0 the calls the program makes, 1 those of writing the files in place.
 void BM_MatchEndFileCalls(benchmark::State& state) {
-  const int sections = static_cast<int>(state.range(0));
   const bool inPlace = state.range(1) != 0;
-  Bench b(kCountUp, 4);
-  Scorer& s = b.s();
-  const std::string rankings = FullRankings(sections);
-  const fs::path hiscore = b.folder() / "HISCORE.ini";
-  const auto setRankings = [&] {
-    std::error_code ec;
-    if (sections == 0) fs::remove(hiscore, ec);
-    else if (!WriteFileAtomically(hiscore, rankings)) std::abort();
-  };
-  // Two match ends as in BM_MatchEnd, the second one's calls recorded.
-  setRankings();
-  if (s.match().bResultShown) b.Space();
-  s.DblClick("frmMainWindow");
-  PlayToLastDart(b);
-  b.Seg("S01");
-  const fs::path stats = b.folder() / "STATS.csv", log = b.folder() / "log.txt";
-  const std::uintmax_t statsSize = fs::file_size(stats), logSize = fs::file_size(log);
-  setRankings();
-  b.Space();
-  s.DblClick("frmMainWindow");
+  MatchEndFolder folder(static_cast<int>(state.range(0)));
+  Bench& b = folder.bench();
+  // A second match end as in BM_MatchEnd, its calls recorded.
+  folder.PutBackAtMenu();
   PlayToLastDart(b);
   CallRecorder recorder;
   {
@@ -495,9 +507,7 @@ void BM_MatchEndFileCalls(benchmark::State& state) {
   std::int64_t cpuNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    setRankings();
-    CutBack(stats, statsSize);
-    CutBack(log, logSize);
+    folder.PutBack();
     // The pause BM_MatchEnd has while it plays up to the last dart: the disk settles from the
     // rewrite of HISCORE.ini before the timed calls.
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
